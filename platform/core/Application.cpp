@@ -1,0 +1,274 @@
+#include "platform/core/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/automation/Screenshot.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/View.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Storage.h"
+
+namespace engine {
+namespace {
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Surface* g_surface = nullptr;
+AppOptions g_options;
+
+bool ParseLong(const std::string& s, long& out) {
+  try {
+    size_t used = 0;
+    out = std::stol(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
+std::string Application::Usage() {
+  return "Usage: pello [options]\n"
+         "  --headless           run without a display or sound device, as fast as possible\n"
+         "  --script FILE        play an automation script (see docs/automation.md)\n"
+         "  --frames N           stop after N frames\n"
+         "  --seed N             seed the random generator\n"
+         "  --data-dir DIR       keep the save data in DIR\n"
+         "  --lang CODE          device language (for example es)\n"
+         "  --culture NAME       device culture (for example es-MX)\n"
+         "  --scene NAME         start in that scene with a created default profile\n"
+         "  --screenshot FILE    write the last frame as a PNG when the run ends\n"
+         "  --frame-time S       headless frame time in seconds (default 1/60)\n"
+         "  --size WxH           window size (default 1280x720)\n"
+         "  --fullscreen         fill the screen\n"
+         "  --help               show this text\n";
+}
+
+bool Application::ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--script") { if (!value(o.script)) return false; }
+    else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+    else if (a == "--lang") { if (!value(o.lang)) return false; }
+    else if (a == "--culture") { if (!value(o.culture)) return false; }
+    else if (a == "--scene") { if (!value(o.scene)) return false; }
+    else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+    else if (a == "--frames") {
+      if (!value(v) || !ParseLong(v, o.frames) || o.frames < 1) { error = "--frames needs a positive number"; return false; }
+    } else if (a == "--seed") {
+      long s = 0;
+      if (!value(v) || !ParseLong(v, s)) { error = "--seed needs a number"; return false; }
+      o.seed = static_cast<uint64_t>(s);
+      o.seedGiven = true;
+    } else if (a == "--frame-time") {
+      if (!value(v)) return false;
+      try { o.frameTime = std::stod(v); } catch (...) { o.frameTime = 0; }
+      if (!(o.frameTime > 0 && o.frameTime <= 1)) { error = "--frame-time needs seconds between 0 and 1"; return false; }
+    } else if (a == "--size") {
+      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64) {
+        error = "--size needs WIDTHxHEIGHT";
+        return false;
+      }
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+SDL_Renderer* Application::Renderer() { return g_renderer; }
+SDL_Window* Application::Window() { return g_window; }
+const AppOptions& Application::Options() { return g_options; }
+bool Application::Headless() { return g_options.headless; }
+
+int Application::Run(int argc, char** argv, const GameHooks& hooks) {
+  std::string error;
+  if (!ParseOptions(argc, argv, g_options, error)) {
+    std::fprintf(stderr, "pello: %s\n%s", error.c_str(), Usage().c_str());
+    return 2;
+  }
+  AppOptions& o = g_options;
+  if (o.help) {
+    std::printf("%s", Usage().c_str());
+    return 0;
+  }
+  std::unique_ptr<ScriptRunner> runner;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      std::fprintf(stderr, "pello: cannot read the script %s\n", o.script.c_str());
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto parsed = Script::Parse(ss.str());
+    if (!parsed.ok()) {
+      std::fprintf(stderr, "pello: %s: %s\n", o.script.c_str(), parsed.error.c_str());
+      return 2;
+    }
+    runner = std::make_unique<ScriptRunner>(std::move(parsed.actions));
+  }
+  if (o.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (o.frames < 0 && !runner) o.frames = 300;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "pello: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (o.headless) {
+    // Headless draws into a plain surface: an offscreen window's present costs
+    // ~10 ms a frame for nothing anyone sees.
+    g_surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    g_renderer = g_surface ? SDL_CreateSoftwareRenderer(g_surface) : nullptr;
+  } else {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    g_window = SDL_CreateWindow(hooks.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                flags);
+    if (!g_window) {
+      std::fprintf(stderr, "pello: cannot open a window: %s\n", SDL_GetError());
+      SDL_Quit();
+      return 1;
+    }
+    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!g_renderer) {
+    std::fprintf(stderr, "pello: cannot create a renderer: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_BLEND);
+  {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g_renderer, &w, &h);
+    View::SetScreenSize(w, h);
+  }
+
+  Random::Seed(o.seedGiven ? o.seed : static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+  if (!o.dataDir.empty()) Storage::SetDataDir(o.dataDir);
+  if (!o.lang.empty()) Device::OverrideLanguage(o.lang);
+  if (!o.culture.empty()) Device::OverrideCulture(o.culture);
+  SceneFile::RegisterLoader();
+  SceneManager::RegisterFolder("scenes");
+  if (hooks.setup) hooks.setup(o);
+
+  int exitCode = 0;
+  if (!o.scene.empty()) {
+    bool ok = hooks.startIn ? hooks.startIn(o.scene) : SceneManager::Exists(o.scene);
+    if (!ok) {
+      std::fprintf(stderr, "pello: unknown scene %s\n", o.scene.c_str());
+      exitCode = 2;
+    } else if (!hooks.startIn) {
+      SceneManager::Load(o.scene);
+    }
+  } else if (!hooks.firstScene.empty()) {
+    SceneManager::Load(hooks.firstScene);
+  }
+  // The first load activates at the end of the first frame.
+  Engine::EndFrame();
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  long frame = 0;
+  bool running = exitCode == 0;
+  while (running) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
+            Input::Press({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
+            Input::Release({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+          break;
+        case SDL_MOUSEMOTION:
+          if (ev.motion.which != SDL_TOUCH_MOUSEID) Input::Move({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)});
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+          // The first finger drives the pointer.
+          Vec2 p{ev.tfinger.x * View::ScreenWidth(), ev.tfinger.y * View::ScreenHeight()};
+          if (ev.type == SDL_FINGERDOWN) Input::Press(p);
+          else if (ev.type == SDL_FINGERUP) Input::Release(p);
+          else Input::Move(p);
+          break;
+        }
+        case SDL_KEYDOWN:
+          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) Input::Back();
+          break;
+        default: break;
+      }
+    }
+    if (!running) break;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g_renderer, &w, &h);
+    View::SetScreenSize(w, h);
+
+    if (runner && !runner->BeforeFrame()) {
+      exitCode = 1;
+      break;
+    }
+    float dt;
+    if (o.headless) {
+      dt = static_cast<float>(o.frameTime);
+    } else {
+      Uint64 now = SDL_GetPerformanceCounter();
+      dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+      last = now;
+    }
+    Engine::Simulate(dt);
+    Engine::Draw(g_renderer);
+    bool lastFrame = (o.frames > 0 && frame + 1 >= o.frames) || (runner && runner->Quit()) ||
+                     Device::QuitRequested() || (runner && o.headless && runner->Finished());
+    if (runner) runner->AfterDraw(g_renderer);
+    if (lastFrame && !o.screenshot.empty()) Screenshot::Save(g_renderer, o.screenshot);
+    SDL_RenderPresent(g_renderer);
+    Engine::EndFrame();
+    if (runner) runner->AfterFrame();
+    ++frame;
+    if (lastFrame) running = false;
+  }
+  if (hooks.shutdown) hooks.shutdown();
+  SDL_DestroyRenderer(g_renderer);
+  if (g_window) SDL_DestroyWindow(g_window);
+  if (g_surface) SDL_FreeSurface(g_surface);
+  g_surface = nullptr;
+  g_renderer = nullptr;
+  g_window = nullptr;
+  IMG_Quit();
+  SDL_Quit();
+  return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Anything the pointer can hit: colliders, screen-space rectangles, hit areas.
+// The router asks every registered target and the topmost hit wins.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct HitRank {
+  int plane = 0;   // 1 = screen-space interface (over the world), 0 = world
+  int layer = 0;   // sorting layer
+  int order = 0;   // order in the layer
+  float depth = 0; // smaller z is nearer
+  bool Above(const HitRank& o) const {
+    if (plane != o.plane) return plane > o.plane;
+    if (layer != o.layer) return layer > o.layer;
+    if (order != o.order) return order > o.order;
+    return depth < o.depth;
+  }
+};
+
+class PointerTarget {
+ public:
+  virtual ~PointerTarget() = default;
+  // Does the pointer at this screen and world point hit this target?
+  virtual bool HitTest(Vec2 screen, Vec2 world, HitRank& rank) const = 0;
+  virtual Component* TargetComponent() = 0;
+};
+
+// Ranks a world-space hit on an object by its renderers' sort keys and its depth.
+HitRank WorldRankOf(const Object* o);
+
+}  // namespace engine
