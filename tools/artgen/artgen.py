@@ -10,8 +10,12 @@ import svgkit
 import characters
 import ui
 import flags
+import games
+import backgrounds
 
 characters.build()
 ui.build()
 flags.build()
+games.build()
+backgrounds.build()
 print(f"{len(svgkit.WRITTEN)} files written")

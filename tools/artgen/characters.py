@@ -357,7 +357,7 @@ def wolf_foot():
     return [path("M10,14 Q10,4 24,4 L38,4 Q50,4 54,14 Q78,16 80,30 Q80,40 68,40 L14,40 Q4,40 4,30 Z",
                  fill=FUR, stroke=o(FUR), sw=SW),
             ellipse(48, 28, 18, 8, fill=FUR_LIGHT)] + [
-        poly([(x - 3.5, 38), (x + 3.5, 38), (x + 6, 44) if False else (x, 44)], fill=WHITE, stroke=o(FUR), sw=2)
+        poly([(x - 3.5, 38), (x + 3.5, 38), (x, 44)], fill=WHITE, stroke=o(FUR), sw=2)
         for x in (56, 66, 76)]
 
 

@@ -22,8 +22,7 @@ def button(c):
 # ---- white glyphs: an ink pass, then a white pass --------------------------
 
 def stroke_glyph(d, w=14):
-    return [path(d, stroke="#000000", sw=w + 8, op=0.15, cap="round") if False else "",
-            g([path(d, stroke=INK, sw=w + 8)], "translate(0,3)", op=0.25),
+    return [g([path(d, stroke=INK, sw=w + 8)], "translate(0,3)", op=0.25),
             path(d, stroke=INK, sw=w + 8), path(d, stroke=WHITE, sw=w)]
 
 
@@ -144,7 +143,6 @@ def progress():
              path("M22,70 L22,150", stroke=WHITE, sw=5, op=0.5)]
     write("ui/progress/progress_frame.svg", doc(80, 400, frame))
     body = [rect(0, 0, 44, 120, fill=GREEN)]
-    box = [(0, 0), (0, 120), (44, 120), (44, 0)]
     box = [(0, 0), (44, 0), (44, 120), (0, 120)]
     for k in range(-2, 9):
         y = k * 20
