@@ -475,3 +475,82 @@ def build():
         size = WOLF_PARTS.get(n, WOLF_PARTS["head"])[0]
         write(f"characters/Wolf/{n}.svg", doc(size[0], size[1], body))
     write("characters/Wolf/preview.svg", doc(280, 360, [g(compose_wolf(parts), "translate(130,352)")]))
+    readme()
+
+
+def readme():
+    """The rigging notes: every part's canvas, pivot and size in world units."""
+    def table(parts, extra):
+        rows = ["| Part file | Canvas (SVG units) | Pivot (SVG units) | Size (world units) | Pivot is |",
+                "|---|---|---|---|---|"]
+        for n, ((w, h), (px, py), what) in parts.items():
+            rows.append(f"| `{n}.svg` | {w} x {h} | ({px}, {py}) | {w / 100:g} x {h / 100:g} | {what} |")
+        for n, (w, h), (px, py), what in extra:
+            rows.append(f"| `{n}.svg` | {w} x {h} | ({px}, {py}) | {w / 100:g} x {h / 100:g} | {what} |")
+        return "\n".join(rows)
+
+    faces = ", ".join(f"`{n}.svg`" for n in FACE_PARTS)
+    kid_scales = "\n".join(f"| {n} | {k['scale']:g} | {round(265 * k['scale']) / 100:g} | {k['colour']} |" for n, k in KIDS.items())
+    text = f"""# Character parts
+
+Four children (`Pello`, `Odrin`, `Mina`, `Bastel`) and the opponent (`Wolf`), each as separate
+parts for a skeleton, plus per-character display pictures. All parts are drawn at
+**100 SVG units = 1 world unit**: a part's sprite size in world units is its canvas size / 100
+(times the character's scale below). Pivots are given in the part's own SVG units, y down,
+origin at the canvas's top-left.
+
+Drawing rules are in `docs/art-direction.md`. The files are written by `tools/artgen/artgen.py`
+(`characters.py`); change a part there and run the script, so all four children stay alike.
+
+## Children
+
+Every child has the same part set and the same canvases, so one skeleton layout fits all four.
+
+{table(KID_PARTS, [("pigtail_left / pigtail_right (Mina only)", (50, 64), (25, 12), "the hair tie; hang behind the head at head (22, 66) and (138, 66)")])}
+
+Face layers ({faces}, `eyes_open.svg`, `eyes_closed.svg`, `hair.svg`) share the head's 160 x 160
+canvas and its pivot: attach them to the head bone at the same place as the head and they line up.
+Draw order on the head bone: pigtails (behind), head, eyes, mouth, brows, hair.
+
+Arms and legs hang straight down and are symmetric, so both sides use the same file (the
+second one with x scale -1). Feet point to +x; mirror the left foot so both point outwards.
+
+Rest pose (y up, origin between the feet on the ground, in world units):
+
+| Bone | Position | Part |
+|---|---|---|
+| hip | (0, 0.62) | `torso` by its hip pivot |
+| neck | (0, 1.46) | `head` and face layers by the neck pivot, 0.04 below the neck |
+| shoulder L/R | (-0.36 / 0.36, 1.38) | `arm_upper`; elbow 0.28 below, `arm_lower`; wrist 0.28 below, `hand` |
+| hip joint L/R | (-0.18 / 0.18, 0.66) | `leg`; ankle 0.40 below, `foot` |
+
+| Character | Scale | Height (world units) | Colour |
+|---|---|---|---|
+{kid_scales}
+
+Odrin is the tallest and Bastel the smallest; the silhouettes differ by the hair
+(Pello's tuft, Odrin's curls, Mina's bob and pigtails, Bastel's cap) and by the clothes.
+
+## Wolf
+
+{table(WOLF_PARTS, [])}
+
+Mouths and brows as for the children (`mouth_happy`, `mouth_normal`, `mouth_sad`, `mouth_surprise`,
+`mouth_angry`, `brows_normal`, `brows_sad`, `brows_angry`, `brows_surprise`) on the 220 x 200 head canvas.
+The ears attach to the head bone at head (58, 56) and (162, 56), tilted 14 degrees outwards;
+the tail root sits at (0.4, 1.0) behind the torso.
+
+Rest pose: hip (0, 0.80), neck (0, 1.92), shoulders (-0.45 / 0.45, 1.80) with 0.38 to the elbow
+and 0.38 to the wrist, hip joints (-0.26 / 0.26, 0.84) with 0.52 to the ankle. Height about 3.4
+to the ear tips.
+
+## Display pictures (every character folder)
+
+| File | Canvas | Use | Notes |
+|---|---|---|---|
+| `avatar.svg` | 160 x 160 | top-bar profile button, rewards, pick screen | round portrait, centred; show at 1.2 to 1.6 world units |
+| `jar_icon.svg` | 120 x 120 | label on the child's jar, maze chase, pots | slightly tilted sticker |
+| `bottle.svg` | 200 x 320 | marbles-to-bottle screen | cap in the character's colour; the empty glass inside, where marbles pile up, is x 30..170 and y 120..302 (floor at y 302): at 2 x 3.2 world units, 0.25-wide marbles pile 5 to a row; the avatar goes on the glass, centred at (100, 200) |
+| `preview.svg` | 220 x 280 (wolf 280 x 360) | reference picture of the rest pose | composed from the parts by their pivots; origin (feet) at (110, 272) (wolf (130, 352)) |
+"""
+    write("characters/README.md", text)

@@ -164,23 +164,23 @@ def digits():
 
 
 def banner(c, tail, drooping, stars):
-    w, h = 820, 300
-    a = 30 if not drooping else -30
-    top = 90 + (0 if not drooping else 10)
-    band = (f"M120,{top} Q410,{top - a * 2} 700,{top} L700,{top + 120} Q410,{top + 120 - a * 2} 120,{top + 120} Z")
-    lt = f"M130,{top + 40} L20,{top + 50} L70,{top + 105} L30,{top + 160} L150,{top + 160} Z"
-    rt = f"M690,{top + 40} L800,{top + 50} L750,{top + 105} L790,{top + 160} L670,{top + 160} Z"
+    w, h, bh = 820, 340, 170
+    a = -30 if drooping else 30
+    top = 110
+    band = f"M120,{top} Q410,{top - a * 2} 700,{top} L700,{top + bh} Q410,{top + bh - a * 2} 120,{top + bh} Z"
+    lt = f"M130,{top + 50} L16,{top + 60} L72,{top + 140} L26,{top + 214} L150,{top + 214} Z"
+    rt = f"M690,{top + 50} L804,{top + 60} L748,{top + 140} L794,{top + 214} L670,{top + 214} Z"
     body = [path(lt, fill=tail, stroke=outline(tail), sw=6), path(rt, fill=tail, stroke=outline(tail), sw=6),
-            poly([(120, top + 120), (150, top + 160), (150, top + 112)], fill=outline(tail)),
-            poly([(700, top + 120), (670, top + 160), (670, top + 112)], fill=outline(tail)),
+            poly([(120, top + bh), (150, top + 214), (150, top + bh - 8)], fill=outline(tail)),
+            poly([(700, top + bh), (670, top + 214), (670, top + bh - 8)], fill=outline(tail)),
             path(band, fill=c, stroke=outline(c), sw=7),
-            path(f"M150,{top + 18} Q410,{top + 18 - a * 2} 670,{top + 18}", stroke=light(c), sw=7, op=0.9),
-            path(f"M150,{top + 104} Q410,{top + 104 - a * 2} 670,{top + 104}", stroke=shade(c), sw=5, op=0.6)]
+            path(f"M150,{top + 20} Q410,{top + 20 - a * 2} 670,{top + 20}", stroke=light(c), sw=8, op=0.9),
+            path(f"M150,{top + bh - 18} Q410,{top + bh - 18 - a * 2} 670,{top + bh - 18}", stroke=shade(c), sw=6, op=0.6)]
     if stars:
-        for x, y, r in ((410, 30, 34), (300, 50, 22), (520, 50, 22), (200, 72, 14), (620, 72, 14)):
+        for x, y, r in ((410, 36, 34), (300, 58, 22), (520, 58, 22), (200, 84, 14), (620, 84, 14)):
             body += [path(round_star(x, y, r, r * 0.46), fill=YELLOW, stroke=outline(YELLOW), sw=5)]
     else:
-        for x, y in ((240, 268), (580, 268)):
+        for x, y in ((250, 320), (570, 320)):
             body.append(path(f"M{x},{y - 22} Q{x + 12},{y - 4} {x},{y + 6} Q{x - 12},{y - 4} {x},{y - 22} Z",
                              fill="#8FD3FF", stroke=outline("#8FD3FF"), sw=4))
     return doc(w, h, body)
