@@ -401,8 +401,8 @@ def compose_kid(name, k, parts, face=("eyes_open", "mouth_happy", "brows_normal"
         out.append(place(parts["hand"], P["hand"], wrist, s, rot))
     headat = (neck[0], neck[1] + 4)
     if name == "Mina":
-        out.append(place(parts["pigtail_left"], (25, 12), (headat[0] - 58, headat[1] - 66)))
-        out.append(place(parts["pigtail_right"], (25, 12), (headat[0] + 58, headat[1] - 66)))
+        out.append(place(parts["pigtail_left"], (25, 12), (headat[0] - 72, headat[1] - 50)))
+        out.append(place(parts["pigtail_right"], (25, 12), (headat[0] + 72, headat[1] - 50)))
     for n in ("head",) + tuple(face) + ("hair",):
         out.append(place(parts[n], P["head"], headat))
     return out
@@ -506,7 +506,7 @@ Drawing rules are in `docs/art-direction.md`. The files are written by `tools/ar
 
 Every child has the same part set and the same canvases, so one skeleton layout fits all four.
 
-{table(KID_PARTS, [("pigtail_left / pigtail_right (Mina only)", (50, 64), (25, 12), "the hair tie; hang behind the head at head (22, 66) and (138, 66)")])}
+{table(KID_PARTS, [("pigtail_left / pigtail_right (Mina only)", (50, 64), (25, 12), "the hair tie; hang behind the head at head (8, 82) and (152, 82)")])}
 
 Face layers ({faces}, `eyes_open.svg`, `eyes_closed.svg`, `hair.svg`) share the head's 160 x 160
 canvas and its pivot: attach them to the head bone at the same place as the head and they line up.

@@ -217,7 +217,7 @@ def face_group(name, mouth="mouth_happy"):
     p = ch.kid_parts(name, k)
     back = []
     if name == "Mina":
-        back = [ch.place(p["pigtail_left"], (25, 12), (22, 70)), ch.place(p["pigtail_right"], (25, 12), (138, 70))]
+        back = [ch.place(p["pigtail_left"], (25, 12), (8, 82)), ch.place(p["pigtail_right"], (25, 12), (152, 82))]
     return back + p["head"] + p["eyes_open"] + p[mouth] + p["brows_normal"] + p["hair"], (80, 78), 160
 
 
