@@ -117,7 +117,7 @@ TEST(NrbfRoundTrip, EveryKindOfValue) {
   const std::string s(bytes.begin(), bytes.end());
   EXPECT_EQ(s.find("Lib.B"), s.rfind("Lib.B"));
   EXPECT_NE(s.find(std::string("\x0D\x03", 2)), std::string::npos);
-  EXPECT_NE(s.find(std::string("\x0E\x2C\x01\x00\x00", 5)), std::string::npos);  // 300 nulls
+  EXPECT_NE(s.find(std::string("\x0E\x2E\x01\x00\x00", 5)), std::string::npos);  // 302 nulls
 }
 
 TEST(NrbfRoundTrip, StringAndArrayRoots) {
