@@ -30,6 +30,7 @@ constexpr int kOnPath = -1;
 
 std::optional<Error> GraphCheck::Check(const std::vector<Value>& starts) {
   std::unordered_map<const void*, int> height;  // finished nodes, or kOnPath while on the walk
+  height.reserve(starts.size() * 2);
   std::vector<Frame> path;
   for (const Value& start : starts) {
     if (!start.Node() || height.count(start.Node())) continue;

@@ -19,8 +19,17 @@ Primitive Primitive::Double(double v) {
 
 Primitive Primitive::Decimal(std::string text) {
   Primitive p(PrimitiveType::Decimal, 0);
-  p.decimal_ = std::move(text);
+  p.decimal_ = std::make_shared<const std::string>(std::move(text));
   return p;
+}
+
+const std::string& Primitive::DecimalText() const {
+  static const std::string kNone;
+  return decimal_ ? *decimal_ : kNone;
+}
+
+bool Primitive::operator==(const Primitive& o) const {
+  return type_ == o.type_ && bits_ == o.bits_ && DecimalText() == o.DecimalText();
 }
 
 std::optional<bool> Primitive::AsBoolean() const {
@@ -81,7 +90,7 @@ bool Primitive::IsWellFormed() const {
   switch (type_) {
     case PrimitiveType::Boolean: return bits_ <= 1;
     case PrimitiveType::Char: return bits_ <= 0xFFFF && (bits_ < 0xD800 || bits_ > 0xDFFF);
-    case PrimitiveType::Decimal: return IsDecimalText(decimal_);
+    case PrimitiveType::Decimal: return IsDecimalText(DecimalText());
     case PrimitiveType::Byte:
     case PrimitiveType::SByte: return bits_ <= 0xFF;
     case PrimitiveType::Int16:
@@ -98,7 +107,7 @@ std::string Primitive::ToString() const {
   switch (type_) {
     case PrimitiveType::Boolean: return bits_ ? "true" : "false";
     case PrimitiveType::Char: std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(bits_)); return buf;
-    case PrimitiveType::Decimal: return decimal_;
+    case PrimitiveType::Decimal: return DecimalText();
     case PrimitiveType::Double: std::snprintf(buf, sizeof buf, "%.17g", *AsDouble()); return buf;
     case PrimitiveType::Single: std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(*AsSingle())); return buf;
     case PrimitiveType::SByte: return std::to_string(static_cast<int8_t>(bits_));

@@ -2,6 +2,7 @@
 // One primitive value with its kind. Numbers are kept as their raw little-endian bits so that
 // every value, NaNs included, survives a round trip unchanged; Decimal is kept as its text.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,7 @@ class Primitive {
 
   PrimitiveType Type() const { return type_; }
   uint64_t Bits() const { return bits_; }
-  const std::string& DecimalText() const { return decimal_; }
+  const std::string& DecimalText() const;
 
   // Each is empty unless the value is of exactly that kind.
   std::optional<bool> AsBoolean() const;
@@ -51,14 +52,14 @@ class Primitive {
 
   std::string ToString() const;
 
-  bool operator==(const Primitive&) const = default;
+  bool operator==(const Primitive& o) const;
 
  private:
   Primitive(PrimitiveType t, uint64_t bits) : type_(t), bits_(bits) {}
 
   PrimitiveType type_ = PrimitiveType::Int32;
   uint64_t bits_ = 0;
-  std::string decimal_;
+  std::shared_ptr<const std::string> decimal_;  // shared so that values stay small and cheap to copy
 };
 
 }  // namespace Nrbf

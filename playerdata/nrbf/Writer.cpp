@@ -12,25 +12,16 @@ namespace Nrbf {
 
 namespace {
 
-void Put(std::string& key, const std::string& s) {
-  key += std::to_string(s.size());
-  key += ':';
-  key += s;
+// Two objects share metadata when class, library and every member name and type agree.
+bool SameLayout(const ClassObject& a, const ClassObject& b) {
+  if (a.Library() != b.Library() || a.Members().size() != b.Members().size()) return false;
+  for (size_t i = 0; i < a.Members().size(); ++i)
+    if (a.Members()[i].name != b.Members()[i].name || !(a.Members()[i].type == b.Members()[i].type)) return false;
+  return true;
 }
 
-// Two objects share metadata when class, library and every member name and type agree.
-std::string LayoutKey(const ClassObject& o) {
-  std::string key;
-  Put(key, o.Name());
-  Put(key, o.Library());
-  for (const Member& m : o.Members()) {
-    Put(key, m.name);
-    key += static_cast<char>(m.type.Binary());
-    key += static_cast<char>(m.type.PrimitiveKind());
-    Put(key, m.type.ClassName());
-    Put(key, m.type.Library());
-  }
-  return key;
+std::string Place(const ClassObject* owner, const Member* member) {
+  return owner && member ? "member " + owner->Name() + "." + member->name : "an array element";
 }
 
 void Emit(ByteWriter& out, RecordType t) { out.U8(static_cast<uint8_t>(t)); }
@@ -53,7 +44,7 @@ Result<std::vector<uint8_t>> Writer::Write(const Value& root) {
       w.nextId_ = 2;
       Emit(w.out_, RecordType::BinaryObjectString);
       w.out_.I32(1);
-      if (!w.EmitString(*s, "the root")) return *w.error_;
+      if (!w.EmitString(*s, nullptr, nullptr)) return *w.error_;
     } else {
       bool isNew;
       w.IdOf(root, isNew);
@@ -122,13 +113,19 @@ void Writer::TypeExtra(const MemberType& type) {
   }
 }
 
+int32_t Writer::KnownLayout(const ClassObject& object) const {
+  auto it = metadata_.find(object.Name());
+  if (it == metadata_.end()) return 0;
+  for (const auto& [described, id] : it->second)
+    if (SameLayout(*described, object)) return id;
+  return 0;
+}
+
 bool Writer::EmitClass(const ClassObject& object, int32_t id, int depth) {
-  const std::string key = LayoutKey(object);
-  auto known = metadata_.find(key);
-  if (known != metadata_.end()) {
+  if (const int32_t metadataId = KnownLayout(object)) {
     Emit(out_, RecordType::ClassWithId);
     out_.I32(id);
-    out_.I32(known->second);
+    out_.I32(metadataId);
   } else {
     if (!Utf8::IsValid(object.Name())) return Fail("a class name is not valid UTF-8");
     int32_t libraryId = 0;
@@ -146,13 +143,13 @@ bool Writer::EmitClass(const ClassObject& object, int32_t id, int depth) {
     for (const Member& m : object.Members()) out_.U8(static_cast<uint8_t>(m.type.Binary()));
     for (const Member& m : object.Members()) TypeExtra(m.type);
     if (!object.IsSystemClass()) out_.I32(libraryId);
-    metadata_.emplace(key, id);
+    metadata_[object.Name()].emplace_back(&object, id);
   }
   for (const Member& m : object.Members()) {
     if (!m.type.Accepts(m.value))
       return Fail("member " + object.Name() + "." + m.name + " of type " + m.type.ToString() + " cannot hold a " +
                   Name(m.value.Kind()));
-    if (!EmitValue(m.type, m.value, depth, object.Name() + "." + m.name)) return false;
+    if (!EmitValue(m.type, m.value, depth, &object, &m)) return false;
   }
   return true;
 }
@@ -197,7 +194,7 @@ bool Writer::EmitArray(const Array& array, int32_t id, int depth) {
     if (!e.Accepts(items[i]))
       return Fail("an array of " + e.ToString() + " cannot hold a " + Name(items[i].Kind()));
     if (e.Binary() == BinaryType::Primitive || !items[i].IsNull()) {
-      if (!EmitValue(e, items[i], depth, "an array element")) return false;
+      if (!EmitValue(e, items[i], depth, nullptr, nullptr)) return false;
       ++i;
       continue;
     }
@@ -217,18 +214,19 @@ bool Writer::EmitArray(const Array& array, int32_t id, int depth) {
   return true;
 }
 
-bool Writer::EmitValue(const MemberType& type, const Value& value, int depth, const std::string& where) {
-  if (type.Binary() == BinaryType::Primitive) return EmitPrimitive(type.PrimitiveKind(), value, where);
+bool Writer::EmitValue(const MemberType& type, const Value& value, int depth, const ClassObject* owner,
+                       const Member* member) {
+  if (type.Binary() == BinaryType::Primitive) return EmitPrimitive(type.PrimitiveKind(), value, owner, member);
   switch (value.Kind()) {
     case ValueKind::Null: Emit(out_, RecordType::ObjectNull); return true;
     case ValueKind::Primitive:
       Emit(out_, RecordType::MemberPrimitiveTyped);
       out_.U8(static_cast<uint8_t>(value.AsPrimitive()->Type()));
-      return EmitPrimitive(value.AsPrimitive()->Type(), value, where);
+      return EmitPrimitive(value.AsPrimitive()->Type(), value, owner, member);
     case ValueKind::String:
       Emit(out_, RecordType::BinaryObjectString);
       out_.I32(nextId_++);
-      return EmitString(*value.AsString(), where);
+      return EmitString(*value.AsString(), owner, member);
     default: break;
   }
   bool isNew;
@@ -241,10 +239,10 @@ bool Writer::EmitValue(const MemberType& type, const Value& value, int depth, co
   return true;
 }
 
-bool Writer::EmitPrimitive(PrimitiveType type, const Value& value, const std::string& where) {
+bool Writer::EmitPrimitive(PrimitiveType type, const Value& value, const ClassObject* owner, const Member* member) {
   const Primitive* p = value.AsPrimitive();
-  if (!p || p->Type() != type) return Fail(where + " is not a " + Name(type));
-  if (!p->IsWellFormed()) return Fail(where + " holds a malformed " + Name(type));
+  if (!p || p->Type() != type) return Fail(Place(owner, member) + " is not a " + Name(type));
+  if (!p->IsWellFormed()) return Fail(Place(owner, member) + " holds a malformed " + Name(type));
   if (type == PrimitiveType::Char) {
     std::string s;
     Utf8::Append(s, static_cast<char32_t>(p->Bits()));
@@ -257,8 +255,8 @@ bool Writer::EmitPrimitive(PrimitiveType type, const Value& value, const std::st
   return true;
 }
 
-bool Writer::EmitString(const std::string& s, const std::string& where) {
-  if (!Utf8::IsValid(s)) return Fail("the string of " + where + " is not valid UTF-8");
+bool Writer::EmitString(const std::string& s, const ClassObject* owner, const Member* member) {
+  if (!Utf8::IsValid(s)) return Fail("the string of " + (owner ? Place(owner, member) : "the root") + " is not valid UTF-8");
   out_.String(s);
   return true;
 }

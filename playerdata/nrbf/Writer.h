@@ -8,6 +8,8 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,7 @@ namespace Nrbf {
 
 class ClassObject;
 class Array;
+struct Member;
 
 class Writer {
  public:
@@ -31,9 +34,12 @@ class Writer {
 
   bool EmitClass(const ClassObject& object, int32_t id, int depth);
   bool EmitArray(const Array& array, int32_t id, int depth);
-  bool EmitValue(const MemberType& type, const Value& value, int depth, const std::string& where);
-  bool EmitPrimitive(PrimitiveType type, const Value& value, const std::string& where);
-  bool EmitString(const std::string& s, const std::string& where);
+  // `owner` and `member` name the place in messages (null for array elements).
+  bool EmitValue(const MemberType& type, const Value& value, int depth, const ClassObject* owner, const Member* member);
+  bool EmitPrimitive(PrimitiveType type, const Value& value, const ClassObject* owner, const Member* member);
+  bool EmitString(const std::string& s, const ClassObject* owner, const Member* member);
+  // The id of an earlier record that described a class laid out as `object`, or 0.
+  int32_t KnownLayout(const ClassObject& object) const;
   // Writes the library record the first time; returns its id.
   bool Library(const std::string& name, int32_t& id);
   bool TypeLibraries(const MemberType& type);
@@ -45,7 +51,8 @@ class Writer {
   int32_t nextId_ = 1;
   std::unordered_map<const void*, int32_t> ids_;
   std::unordered_map<std::string, int32_t> libraries_;
-  std::unordered_map<std::string, int32_t> metadata_;  // class layout -> id of the record describing it
+  // Class name -> the objects whose records described a layout of that class, with the record ids.
+  std::unordered_map<std::string_view, std::vector<std::pair<const ClassObject*, int32_t>>> metadata_;
   std::deque<Value> pending_;
   std::optional<Error> error_;
 };
