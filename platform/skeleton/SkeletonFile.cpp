@@ -173,7 +173,7 @@ void ReadAnimation(const Reader& r, const SkeletonData& d, const std::string& na
         } else {
           a.timelines.push_back(ReadKeys(r, p.value(), pw, Animation::Property::Attachment, slot, 1, false,
                                          [&](const Json& k, const std::string& at, float* v) {
-                                           r.Keys(k, at, {"time", "name"});
+                                           r.Keys(k, at, {"time", "name", "curve"});  // a curve is refused below, with the reason
                                            if (!k.contains("name")) r.Fail(at, "missing \"name\" (null hides)");
                                            if (k["name"].is_null()) {
                                              v[0] = -1;
