@@ -27,13 +27,13 @@ class AudioFrame : public EngineSystem {
 
   void LateUpdate(float) override {
     double dt = Time::UnscaledDeltaTime();
-    long frame = Time::FrameCount();
     // Steps can end voices but never add or remove sources.
-    for (AudioSource* s : sources_) s->Step(dt, frame);
+    for (AudioSource* s : sources_) s->Step(dt, framesSent_);
   }
 
   void EndFrame() override {
     Flush();
+    ++framesSent_;
     if (device_.IsOpen()) {
       Reclaim();
       Pace();
@@ -112,6 +112,7 @@ class AudioFrame : public EngineSystem {
   float master_ = 1;
   bool muted_ = false;
   int busy_ = 0;
+  long framesSent_ = 0;
 
  private:
   struct Slot {
@@ -265,5 +266,6 @@ void Audio::Unregister(AudioSource* s) {
   v.erase(std::remove(v.begin(), v.end(), s), v.end());
 }
 int Audio::BusyVoices() { return Frame().busy_; }
+long Audio::FramesSent() { return Frame().framesSent_; }
 
 }  // namespace engine

@@ -73,6 +73,10 @@ class Audio {
   static void Unregister(AudioSource* s);
   // Voices whose mixer slot is still in use (tests and benchmarks).
   static int BusyVoices();
+  // How many frames have handed their commands to the mixer. A voice started
+  // before the n-th hand-over is heard from then on, and its time runs from
+  // the frame after it.
+  static long FramesSent();
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm(PcmBuffer pcm, std::string name) {
   clip->channels_ = pcm.channels;
   clip->sourceRate_ = pcm.rate;
   clip->samples_ = Resampler::Convert(pcm.samples, pcm.channels, pcm.rate, Mixer::kRate);
+  // Interpolation can overshoot a little next to full-scale samples.
+  for (float& s : clip->samples_) s = std::clamp(s, -1.f, 1.f);
   clip->frames_ = static_cast<int64_t>(clip->samples_.size()) / clip->channels_;
   return clip;
 }

@@ -5,7 +5,6 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
-#include "platform/time/Time.h"
 
 namespace engine {
 
@@ -38,7 +37,7 @@ void AudioSource::Play() {
   }
   Voice v;
   v.clip = clip.ptr;
-  v.startFrame = Time::FrameCount();
+  v.startFrame = Audio::FramesSent();
   v.sentVolume = Volume();
   v.sentPitch = Pitch();
   v.sentLoop = loop;
@@ -61,7 +60,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeS
   Voice v;
   v.clip = c;
   v.scale = std::isfinite(volumeScale) ? std::clamp(volumeScale, 0.f, 1.f) : 0.f;
-  v.startFrame = Time::FrameCount();
+  v.startFrame = Audio::FramesSent();
   v.sentVolume = Volume() * v.scale;
   v.sentPitch = Pitch();
   v.mix = Audio::StartVoice(c, 0, v.sentVolume, v.sentPitch, false);
@@ -138,7 +137,7 @@ void AudioSource::Sync(Voice& v, bool isMain) {
   }
 }
 
-void AudioSource::Step(double dt, long frame) {
+void AudioSource::Step(double dt, long framesSent) {
   // A new clip in the field ends the one that plays.
   if (main_ && main_->clip != clip.ptr) {
     Audio::StopVoice(main_->mix);
@@ -147,7 +146,7 @@ void AudioSource::Step(double dt, long frame) {
   // Returns false when the voice has ended.
   auto advance = [&](Voice& v, bool isMain) {
     Sync(v, isMain);
-    if (v.paused || v.startFrame >= frame) return true;
+    if (v.paused || v.startFrame >= framesSent) return true;
     v.time += dt * v.sentPitch;
     double length = v.clip->Length();
     if (v.time < length) return true;

@@ -63,8 +63,9 @@ class AudioSource : public Component {
   void OnDisable() override;
 
   // Called by the audio module after the late hooks: advances the time of
-  // every voice by `dt` (unscaled) times the pitch and ends finished ones.
-  void Step(double dt, long frame);
+  // every voice the mixer has been told about (see Audio::FramesSent) by `dt`
+  // (unscaled) times the pitch, and ends the finished ones.
+  void Step(double dt, long framesSent);
   void Describe(std::vector<PlayingSound>& out, bool audible) const;
 
  private:
@@ -73,7 +74,7 @@ class AudioSource : public Component {
     Audio::Voice mix;
     double time = 0;
     float scale = 1;
-    long startFrame = 0;
+    long startFrame = 0;  // Audio::FramesSent() when it started
     float sentVolume = -1, sentPitch = -1;
     bool sentLoop = false;
     bool paused = false;
