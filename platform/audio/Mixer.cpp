@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -130,13 +131,24 @@ void Mixer::MixVoice(int slot, Voice& v, float* acc, int n) {
 }
 
 void Mixer::Render(float* out, int frames) {
+  const int64_t base = rendered_.load(std::memory_order_relaxed);
   MixerCommand c;
-  while (queue_.Pop(c)) Apply(c);
+  auto applyDue = [&](int64_t now) {
+    while (const MixerCommand* next = queue_.Peek()) {
+      if (next->at > now) return next->at;
+      queue_.Pop(c);
+      Apply(c);
+    }
+    return INT64_MAX;
+  };
+  if (frames == 0) applyDue(INT64_MAX);
   const float masterTarget = muted_.load(std::memory_order_relaxed)
                                  ? 0.f
                                  : std::clamp(master_.load(std::memory_order_relaxed), 0.f, 1.f);
   for (int done = 0; done < frames;) {
-    int n = std::min(kBlock, frames - done);
+    // A block ends where the next command is due.
+    int64_t due = applyDue(base + done);
+    int n = static_cast<int>(std::min<int64_t>({kBlock, frames - done, due - (base + done)}));
     std::memset(acc_, 0, sizeof(float) * static_cast<size_t>(n) * kChannels);
     for (int slot = 0; slot < kSlots; ++slot) {
       Voice& v = voices_[slot];
