@@ -41,9 +41,10 @@ bool Save(const std::string& dir, const char* name, const Value& graph) {
     std::fprintf(stderr, "%s: %s\n", name, bytes.Failure().ToString().c_str());
     return false;
   }
-  std::ofstream(dir + "/" + name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.Get().data()), static_cast<std::streamsize>(bytes.Get().size()));
-  return true;
+  std::ofstream file(dir + "/" + name, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.Get().data()), static_cast<std::streamsize>(bytes.Get().size()));
+  if (!file) std::fprintf(stderr, "%s: cannot write into %s\n", name, dir.c_str());
+  return static_cast<bool>(file);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playerdata/nrbf/Reader.h"
 
+#include <exception>
 #include <new>
 
 #include "playerdata/nrbf/Array.h"
@@ -53,6 +54,8 @@ Result<Value> Reader::Read(std::span<const uint8_t> bytes) {
     return *r.in_.GetError();
   } catch (const std::bad_alloc&) {
     return Error(ErrorCode::Internal, "out of memory");
+  } catch (const std::exception& e) {
+    return Error(ErrorCode::Internal, e.what());
   }
 }
 
@@ -143,7 +146,8 @@ bool Reader::Register(int32_t id, const Value& v, size_t offset) {
 }
 
 bool Reader::ReadObjectRecord(uint8_t code, int depth, bool nested, Value& out) {
-  if (depth > Limits::kMaxDepth)
+  // Strings hold nothing, so only objects and arrays count towards the depth.
+  if (depth > Limits::kMaxDepth && code != static_cast<uint8_t>(RecordType::BinaryObjectString))
     return in_.Fail(ErrorCode::TooDeep, "records nest deeper than " + std::to_string(Limits::kMaxDepth));
   switch (static_cast<RecordType>(code)) {
     case RecordType::BinaryObjectString: {

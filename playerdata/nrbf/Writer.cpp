@@ -1,5 +1,6 @@
 #include "playerdata/nrbf/Writer.h"
 
+#include <exception>
 #include <new>
 
 #include "playerdata/nrbf/Array.h"
@@ -59,17 +60,27 @@ Result<std::vector<uint8_t>> Writer::Write(const Value& root) {
       if (w.out_.Size() > Limits::kMaxStreamBytes) break;
     }
     Emit(w.out_, RecordType::MessageEnd);
-    if (w.out_.Size() > Limits::kMaxStreamBytes)
-      return Error(ErrorCode::StreamTooLarge, "the graph needs more than " +
-                                                  std::to_string(Limits::kMaxStreamBytes) + " bytes");
+    if (w.out_.Size() > Limits::kMaxStreamBytes) {
+      w.TooLarge();
+      return *w.error_;
+    }
     return w.out_.Take();
   } catch (const std::bad_alloc&) {
     return Error(ErrorCode::Internal, "out of memory");
+  } catch (const std::exception& e) {
+    return Error(ErrorCode::Internal, e.what());
   }
 }
 
 bool Writer::Fail(std::string message) {
   if (!error_) error_.emplace(ErrorCode::InvalidGraph, std::move(message));
+  return false;
+}
+
+bool Writer::TooLarge() {
+  if (!error_)
+    error_.emplace(ErrorCode::StreamTooLarge,
+                   "the graph needs more than " + std::to_string(Limits::kMaxStreamBytes) + " bytes");
   return false;
 }
 
@@ -191,6 +202,7 @@ bool Writer::EmitArray(const Array& array, int32_t id, int depth) {
   }
   const auto& items = array.Elements();
   for (size_t i = 0; i < items.size();) {
+    if (out_.Size() > Limits::kMaxStreamBytes) return TooLarge();
     if (!e.Accepts(items[i]))
       return Fail("an array of " + e.ToString() + " cannot hold a " + Name(items[i].Kind()));
     if (e.Binary() == BinaryType::Primitive || !items[i].IsNull()) {

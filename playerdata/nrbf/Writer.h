@@ -46,6 +46,7 @@ class Writer {
   void TypeExtra(const MemberType& type);
   int32_t IdOf(const Value& node, bool& isNew);
   bool Fail(std::string message);
+  bool TooLarge();
 
   ByteWriter out_;
   int32_t nextId_ = 1;

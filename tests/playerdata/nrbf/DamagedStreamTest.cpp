@@ -53,7 +53,7 @@ std::vector<uint8_t> Chain(int length, bool inlined) {
   StreamBuilder b = Start();
   if (inlined) {
     for (int i = 1; i <= length; ++i) Box(b, i, kObject);
-    b.Null();
+    b.String(length + 1, "leaf");  // a string adds no depth
   } else {
     for (int i = 1; i <= length; ++i) Box(b, i, kObject).Ref(i + 1);
     Box(b, length + 1, kObject).Null();
