@@ -28,10 +28,10 @@ def build_rig(name):
         rig.bone("pigtail_l", "head", x=-0.72, y=0.46)
         rig.bone("pigtail_r", "head", x=0.72, y=0.46)
     for side, sx in (("l", -1), ("r", 1)):
-        rig.bone(f"shoulder_{side}", "hip", x=0.36 * sx, y=0.76, length=0.28)
-        rig.bone(f"elbow_{side}", f"shoulder_{side}", y=-0.28, length=0.28)
+        rig.bone(f"shoulder_{side}", "hip", x=0.36 * sx, y=0.76)
+        rig.bone(f"elbow_{side}", f"shoulder_{side}", y=-0.28)
         rig.bone(f"wrist_{side}", f"elbow_{side}", y=-0.28)
-        rig.bone(f"leg_{side}", "body", x=0.18 * sx, y=0.66, length=0.40)
+        rig.bone(f"leg_{side}", "body", x=0.18 * sx, y=0.66)
         rig.bone(f"ankle_{side}", f"leg_{side}", y=-0.40)
 
     rig.attachment("torso", art + "torso.svg", 1.2, 1.1, y=0.39)
@@ -174,7 +174,7 @@ def own_idle(name):
 
 def dive(level):
     """Keeper's dive to the left: high (1), middle (2) or low (3); gets up again."""
-    tilt, dx, dy, up = {1: (35, -0.55, 0.55, 165), 2: (62, -0.8, 0.25, 150), 3: (82, -0.75, -0.05, 120)}[level]
+    tilt, dx, dy, up = {1: (35, -0.55, 0.55, 165), 2: (62, -0.8, 0.25, 150), 3: (80, -0.7, 0.12, 120)}[level]
     ready = M(squash(0.06, y=-0.04), legs((12, 0), (12, 0)), both_arms(45, 30), DETERMINED)
     air = M(body(x=dx, y=dy, r=tilt, sx=0.94, sy=1.08), both_arms(up, -5, 0), legs((8, -10), (22, -10)),
             head(r=-tilt * 0.2), DETERMINED)

@@ -29,14 +29,14 @@ class Rig:
         self.attachments = []
         self._bone_names = set()
 
-    def bone(self, name, parent, x=0.0, y=0.0, rotation=0.0, scale=1.0, length=0.0):
+    def bone(self, name, parent, x=0.0, y=0.0, rotation=0.0, scale=1.0):
         assert name not in self._bone_names, name
         assert parent is None or parent in self._bone_names, (name, parent)
         b = {"name": name}
         if parent is not None:
             b["parent"] = parent
-        if length:
-            b["length"] = r4(length)
+        # limbs hang along -y at rotation 0, so a length drawn along +x would
+        # mislead tools; `length` stays out of the files
         if x:
             b["x"] = r4(x)
         if y:

@@ -22,10 +22,10 @@ def build_rig():
     rig.bone("ear_r", "head", x=0.52, y=1.30, rotation=-14)
     rig.bone("slime", "head", y=1.42)
     for side, sx in (("l", -1), ("r", 1)):
-        rig.bone(f"shoulder_{side}", "hip", x=0.45 * sx, y=1.0, length=0.38)
-        rig.bone(f"elbow_{side}", f"shoulder_{side}", y=-0.38, length=0.38)
+        rig.bone(f"shoulder_{side}", "hip", x=0.45 * sx, y=1.0)
+        rig.bone(f"elbow_{side}", f"shoulder_{side}", y=-0.38)
         rig.bone(f"wrist_{side}", f"elbow_{side}", y=-0.38)
-        rig.bone(f"leg_{side}", "body", x=0.26 * sx, y=0.84, length=0.52)
+        rig.bone(f"leg_{side}", "body", x=0.26 * sx, y=0.84)
         rig.bone(f"ankle_{side}", f"leg_{side}", y=-0.52)
 
     rig.attachment("torso", ART + "torso.svg", 1.5, 1.5, y=0.61)
@@ -71,7 +71,8 @@ NORMAL = face("normal", "normal")
 SAD = face("sad", "sad")
 SURPRISE = face("surprise", "surprise")
 CROSS = face("angry", "angry")
-SLY = face("happy", "angry")
+SLY = face("happy", "normal")        # his everyday cheeky grin
+SCHEME = face("happy", "angry")     # up to something
 
 
 def ears(r=0.0):
@@ -103,7 +104,7 @@ def wolf_animations():
     A["win2"] = Anim([(0, laugh(0, 4)), (0.2, laugh(0.06, -4)), (0.4, laugh(0, 4)), (0.6, laugh(0.06, -4)),
                       (0.8, laugh(0, 4))], duration=0.8, blinks=[0.5], loop=True)
     rub = lambda d: M(squash(0.04), arms((30 + d, 120, 30), (30 - d, 120, 30)), hip(r=0), head(r=-6, y=-0.04),
-                      tail(8), SLY, ears(-3))
+                      tail(8), SCHEME, ears(-3))
     A["evil"] = Anim([(0, M(both_arms(10, 10), SLY)), (0.2, rub(0), "out"), (0.4, rub(8)), (0.6, rub(-8)),
                       (0.8, rub(8)), (1.0, rub(-8)), (1.4, M(both_arms(10, 10), SLY))], duration=1.4)
     A["evil2"] = Anim([(0, M(both_arms(10, 10), SLY)),
@@ -162,9 +163,9 @@ def wolf_animations():
 
     def sneak(t0, side):
         up = M(body(y=0.1, r=-4), leg(side, 25, 30), arms((110, 130, 60), (110, 130, 60)), head(r=-6, y=-0.04),
-               tail(20), SLY, brows(y=0.03))
+               tail(20), SCHEME, brows(y=0.03))
         down = M(body(y=-0.02, r=-4, sx=1.04, sy=0.96), arms((100, 130, 60), (100, 130, 60)), head(r=-6, y=-0.06),
-                 tail(10), SLY)
+                 tail(10), SCHEME)
         return [(t0, down), (t0 + 0.35, up, "ease"), (t0 + 0.7, down)]
     A["walk_sneak2"] = Anim(sneak(0, "r"), duration=0.7)
     A["walk_sneak3"] = Anim(sneak(0, "l"), duration=0.7)
