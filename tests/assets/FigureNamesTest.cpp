@@ -10,6 +10,8 @@
 
 #include "platform/asset/Assets.h"
 #include "platform/core/Field.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonFile.h"
 
@@ -131,6 +133,45 @@ TEST(FigureNames, IdlesBlink) {
       if (t.property == Animation::Property::Attachment && t.target == eyes)
         for (float v : t.values) blinks = blinks || static_cast<int>(v) == closed;
     EXPECT_TRUE(blinks) << f << "'s idle never closes the eyes";
+  }
+}
+
+// A face played on track 1 over a body animation on track 0 shows its mouth
+// and brows while the body keeps moving exactly as it would alone.
+TEST(FigureNames, FacesShowOverABodyThatKeepsMoving) {
+  struct Case {
+    const char* face;
+    const char* mouth;
+    const char* brows;
+  };
+  const Case cases[] = {{"face_happy", "mouth_happy", "brows_normal"},
+                        {"face_normal", "mouth_normal", "brows_normal"},
+                        {"face_bad", "mouth_sad", "brows_sad"},
+                        {"face_surprise", "mouth_surprise", "brows_surprise"},
+                        {"face_angry", "mouth_angry", "brows_angry"}};
+  for (const char* f : {"Pello", "Odrin", "Mina", "Bastel", "Wolf"}) {
+    auto d = Figure(f);
+    ASSERT_NE(d, nullptr) << f;
+    const int mouth = d->FindSlot("mouth"), browsSlot = d->FindSlot("brows"), body = d->FindBone("body");
+    ASSERT_GE(mouth, 0) << f;
+    ASSERT_GE(browsSlot, 0) << f;
+    ASSERT_GE(body, 0) << f;
+    for (const Case& c : cases) {
+      // "sad" keys a sad mouth of its own: the face on top must win.
+      AnimationState alone(d), layered(d);
+      alone.SetAnimation(0, "sad", true);
+      layered.SetAnimation(0, "sad", true);
+      ASSERT_NE(layered.SetAnimation(1, c.face, false), nullptr) << f << ": " << c.face;
+      alone.Update(0.7f);
+      layered.Update(0.7f);
+      Skeleton a(d), b(d);
+      alone.Apply(a);
+      layered.Apply(b);
+      EXPECT_EQ(b.slotAttachments[mouth], d->FindAttachment(c.mouth)) << f << ": " << c.face;
+      EXPECT_EQ(b.slotAttachments[browsSlot], d->FindAttachment(c.brows)) << f << ": " << c.face;
+      EXPECT_FLOAT_EQ(b.bones[body].rotation, a.bones[body].rotation) << f << ": " << c.face;
+      EXPECT_FLOAT_EQ(b.bones[body].scaleY, a.bones[body].scaleY) << f << ": " << c.face;
+    }
   }
 }
 
