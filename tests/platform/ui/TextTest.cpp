@@ -128,9 +128,13 @@ TEST(TextLayoutTest, WrapsAtTheWidthAndAlignsLines) {
       int left = 1 << 30, right = 0;
       for (auto& w : l.words)
         if (w.line == line) left = std::min(left, w.x), right = std::max(right, w.x + w.w);
-      if (a == TextAlign::Left) EXPECT_EQ(left, 0);
-      if (a == TextAlign::Right) EXPECT_EQ(right, l.width);
-      if (a == TextAlign::Center) EXPECT_LE(std::abs(left - (l.width - right)), 1);
+      if (a == TextAlign::Left) {
+        EXPECT_EQ(left, 0);
+      } else if (a == TextAlign::Right) {
+        EXPECT_EQ(right, l.width);
+      } else {
+        EXPECT_LE(std::abs(left - (l.width - right)), 1);
+      }
     }
   }
   // Explicit breaks, blank lines included; a word longer than the width stands alone.
