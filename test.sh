@@ -14,7 +14,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   EXTRA+=(-DPELLO_SANITIZE=ON)
   shift
 fi
-if [ -n "${CI:-}" ]; then EXTRA+=(-DPELLO_WERROR=ON); fi
+if [ -n "${CI:-}" ]; then EXTRA+=(-DPELLO_WERROR=ON); else EXTRA+=(-DPELLO_WERROR=OFF); fi
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)"

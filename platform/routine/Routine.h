@@ -84,9 +84,9 @@ struct Wait {
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
   };
-  static Awaiter NextFrame() { return {0}; }
-  static Awaiter Seconds(double gameSeconds) { return {1, gameSeconds}; }
-  static Awaiter RealSeconds(double realSeconds) { return {2, realSeconds}; }
+  static Awaiter NextFrame() { return {0, 0, nullptr}; }
+  static Awaiter Seconds(double gameSeconds) { return {1, gameSeconds, nullptr}; }
+  static Awaiter RealSeconds(double realSeconds) { return {2, realSeconds, nullptr}; }
   static Awaiter Until(std::function<bool()> condition) { return {3, 0, std::move(condition)}; }
   static Awaiter While(std::function<bool()> condition) {
     return {3, 0, [c = std::move(condition)] { return !c(); }};

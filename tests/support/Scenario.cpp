@@ -1,0 +1,51 @@
+#include "tests/support/Scenario.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace testing_support {
+
+ScenarioResult RunScenario(const std::string& name, const std::string& script,
+                           const std::vector<std::string>& options) {
+  namespace fs = std::filesystem;
+  ScenarioResult r;
+  fs::path dir = fs::temp_directory_path() / ("pello-scenario-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  r.dir = dir.string();
+  std::string text = std::regex_replace(script, std::regex("\\{dir\\}"), r.dir);
+  bool dumps = text.find("dump") != std::string::npos;
+  if (!dumps) text += "\ndump " + (dir / "final.json").string() + "\n";
+  std::ofstream(dir / "script.pello") << text;
+  std::string cmd = std::string(PELLO_EXE) + " --headless --seed 7 --data-dir " + (dir / "data").string();
+  for (auto& o : options) cmd += " " + o;
+  cmd += " --script " + (dir / "script.pello").string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  size_t n;
+  while (p && (n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  int status = p ? pclose(p) : -1;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // the last dump path in the script
+  std::smatch m;
+  std::string last;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, std::regex("^\\s*dump\\s+(\\S+)"))) last = m[1];
+  std::ifstream in(last);
+  if (in) {
+    try {
+      in >> r.dump;
+    } catch (...) {
+    }
+  }
+  return r;
+}
+
+}  // namespace testing_support

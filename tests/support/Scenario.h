@@ -1,0 +1,22 @@
+#pragma once
+// Runs the real game headless with a script and reads back its dump.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ScenarioResult {
+  int exitCode = -1;
+  std::string output;        // stdout and stderr
+  nlohmann::json dump;       // the last "dump" the script wrote, if any
+  std::string dir;           // working folder (data dir, screenshots)
+};
+
+// `script` may use the placeholder {dir} for the run's folder. Extra options
+// go before the script ("--scene EngineDemo").
+ScenarioResult RunScenario(const std::string& name, const std::string& script,
+                           const std::vector<std::string>& options = {});
+
+}  // namespace testing_support
