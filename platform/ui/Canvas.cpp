@@ -5,7 +5,6 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
-#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -32,8 +31,9 @@ Vec2 Canvas::Size() const {
 void Canvas::Awake() {
   if (!object()->GetComponent<RectTransform>()) object()->AddComponent<RectTransform>();
 }
-void Canvas::OnEnable() { CanvasSystem::Instance().Add(this); }
-void Canvas::OnDisable() { CanvasSystem::Instance().Remove(this); }
+// Nothing draws canvases yet; the interface layer's drawing system registers them.
+void Canvas::OnEnable() {}
+void Canvas::OnDisable() {}
 
 ENGINE_REGISTER_COMPONENT(engine::Canvas)
 
