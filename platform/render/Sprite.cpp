@@ -146,16 +146,19 @@ std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* pixels, Vec2 pivot, flo
   return sp;
 }
 
+void Sprite::EnsureRaster(float pixelW, float pixelH) {
+  if (!IsVector()) return;
+  // Raster pixels per source pixel that this draw needs.
+  float need = std::max(pixelW / std::max(natural_.x * region_.w, 1.f), pixelH / std::max(natural_.y * region_.h, 1.f));
+  need = std::min(need, kMaxRaster / std::max(natural_.x, natural_.y));
+  bool larger = need > rasterScale_ * 1.2f;
+  bool resized = screenGen_ != g_screenGen && std::fabs(need - rasterScale_) > rasterScale_ * 0.2f;
+  if ((larger || resized) && need > 0) Rasterise(need * 1.1f);
+  screenGen_ = g_screenGen;
+}
+
 SDL_Texture* Sprite::Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FRect& uv) {
-  if (IsVector()) {
-    // Raster pixels per source pixel that this draw needs.
-    float need = std::max(pixelW / std::max(natural_.x * region_.w, 1.f), pixelH / std::max(natural_.y * region_.h, 1.f));
-    need = std::min(need, kMaxRaster / std::max(natural_.x, natural_.y));
-    bool larger = need > rasterScale_ * 1.2f;
-    bool resized = screenGen_ != g_screenGen && std::fabs(need - rasterScale_) > rasterScale_ * 0.2f;
-    if ((larger || resized) && need > 0) Rasterise(need * 1.1f);
-    screenGen_ = g_screenGen;
-  }
+  EnsureRaster(pixelW, pixelH);
   if (!raster_) return nullptr;
   if (texture_ && (textureOwner_ != r || textureGen_ != RenderGeneration::Current())) {
     if (textureGen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
