@@ -35,7 +35,9 @@ ScriptParseResult Script::Parse(const std::string& text) {
       r.actions.clear();
       return r;
     };
-    ScriptAction a{K::Quit, lineNo};
+    ScriptAction a;
+    a.kind = K::Quit;
+    a.line = lineNo;
     const std::string& verb = w[0];
     if (verb == "wait") {
       double n = 0;

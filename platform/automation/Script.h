@@ -15,7 +15,7 @@ namespace engine {
 
 struct ScriptAction {
   enum class Kind { WaitFrames, WaitSeconds, WaitScene, Press, Drag, Release, Tap, TapObject, Back, Screenshot, Dump, Quit };
-  Kind kind;
+  Kind kind = Kind::Quit;
   int line = 0;
   bool world = false;  // point in world units
   Vec2 point;

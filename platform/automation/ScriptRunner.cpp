@@ -55,7 +55,9 @@ bool ScriptRunner::BeforeFrame() {
         break;
       }
       if (Time::RealTime() > until_) {
-        ScriptAction a{K::WaitScene, pendingLine_};
+        ScriptAction a;
+        a.kind = K::WaitScene;
+        a.line = pendingLine_;
         return Fail(a, "scene " + scene_ + " was not active in time (active: " + SceneManager::ActiveSceneName() + ")");
       }
       return true;

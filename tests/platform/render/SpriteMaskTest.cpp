@@ -116,8 +116,12 @@ TEST_F(SpriteMaskTest, AMaskScaledEveryFrameFillsLikeABar) {
     fill->SetLocalScale(Vec3{1, level, 1});
     target.Frame();
     float top = -1 + 2 * level;
-    if (level > 0) EXPECT_TRUE(RedAt({0, top - 0.1f})) << "level " << level;
-    if (level < 1) EXPECT_FALSE(RedAt({0, top + 0.1f})) << "level " << level;
+    if (level > 0) {
+      EXPECT_TRUE(RedAt({0, top - 0.1f})) << "level " << level;
+    }
+    if (level < 1) {
+      EXPECT_FALSE(RedAt({0, top + 0.1f})) << "level " << level;
+    }
   }
 }
 
