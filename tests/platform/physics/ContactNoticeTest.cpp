@@ -168,9 +168,12 @@ TEST_F(ContactNoticeTest, DestroyingOrDisablingDuringANoticeIsSafe) {
       EXPECT_EQ(c.trigger ? rf->triggerEnters : rf->enters, 1);
       EXPECT_EQ(c.trigger ? rf->triggerExits : rf->exits, c.floorExits);
     }
-    if (ballRef && ballRef->ActiveInHierarchy())
+    if (ballRef && ballRef->ActiveInHierarchy()) {
       EXPECT_LE(c.trigger ? rb->triggerExits : rb->exits, 1);
-    if (c.act == Act::DisableOtherBody) EXPECT_NEAR(ballRef->Position().y, 0.0f, 0.02f);  // still held up
+    }
+    if (c.act == Act::DisableOtherBody) {
+      EXPECT_NEAR(ballRef->Position().y, 0.0f, 0.02f);  // still held up, now by a static collider
+    }
     for (auto& [level, line] : log.Lines()) EXPECT_NE(level, LogLevel::Error) << line;
     W().Clear();
     EXPECT_EQ(PhysicsWorld::Instance().Contacts().PairCount(), 0u);
