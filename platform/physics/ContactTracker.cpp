@@ -132,6 +132,16 @@ void ContactTracker::EndAllOf(Collider* c) {
     for (int side = 0; side < 2; ++side) SendEnd(*p, side);
 }
 
+void ContactTracker::Forget(Collider* c) {
+  std::vector<ContactPair*> mine = c->pairs_;
+  for (ContactPair* p : mine) {
+    Kill(p);
+    p->killed = true;
+    p->refA.Reset();
+    p->refB.Reset();
+  }
+}
+
 void ContactTracker::ForgetFixture(b2Fixture* f) {
   for (auto it = manual_.begin(); it != manual_.end();) {
     if (it->first.a == f || it->first.b == f) {

@@ -56,6 +56,8 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   void ForgetFixture(b2Fixture* f);
   // A collider leaves the world: its pairs end now and both sides hear it.
   void EndAllOf(Collider* c);
+  // A collider is going without notices: its pairs are dropped.
+  void Forget(Collider* c);
   // After a step: rebuilt pairs that did not touch again end.
   void ResolveLimbo();
   // Begin and end notices of the step, then stays.
