@@ -150,7 +150,9 @@ TEST_F(ContactNoticeTest, DestroyingOrDisablingDuringANoticeIsSafe) {
     auto* rf = floor->AddComponent<Recorder>();
     auto* rb = ball->AddComponent<Recorder>();
     Ref<Object> floorRef = floor, ballRef = ball;
+    int ballHeardBegin = 0;
     rb->onEnter = [&, act = c.act] {
+      ++ballHeardBegin;
       switch (act) {
         case Act::DestroySelf: Destroy(ballRef.Get()); break;
         case Act::DestroyOther: Destroy(floorRef.Get()); break;
@@ -162,8 +164,10 @@ TEST_F(ContactNoticeTest, DestroyingOrDisablingDuringANoticeIsSafe) {
     };
     Log::Capture log;
     Steps(40);
-    int ballBegins = c.trigger ? rb->triggerEnters : rb->enters;
-    EXPECT_EQ(ballBegins, 1);
+    EXPECT_EQ(ballHeardBegin, 1);
+    if (ballRef) {
+      EXPECT_EQ(c.trigger ? rb->triggerEnters : rb->enters, 1);
+    }
     if (floorRef) {
       EXPECT_EQ(c.trigger ? rf->triggerEnters : rf->enters, 1);
       EXPECT_EQ(c.trigger ? rf->triggerExits : rf->exits, c.floorExits);
