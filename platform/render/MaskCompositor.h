@@ -1,0 +1,35 @@
+#pragma once
+// Draws a renderer only inside or only outside the sprite masks. One solid
+// rectangle mask on screen is a clip rectangle (cheap enough to rescale every
+// frame); anything else is drawn into a scratch target, read back, cut by the
+// masks' alpha cut-off pixel by pixel and put on screen with the renderer's
+// blending. Works the same on the software and the GPU renderers.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/RenderContext.h"
+
+namespace engine {
+
+class Renderer;
+class SpriteMask;
+
+class MaskCompositor {
+ public:
+  ~MaskCompositor();
+  void DrawMasked(const RenderContext& ctx, Renderer& r, const Rect& screenBounds,
+                  const std::vector<SpriteMask*>& masks);
+  // The renderer changed: its textures are gone with it.
+  void Forget();
+
+ private:
+  bool Ensure(SDL_Renderer* r, int w, int h);
+  SDL_Texture* target_ = nullptr;
+  SDL_Texture* result_ = nullptr;
+  int texW_ = 0, texH_ = 0;
+  std::vector<Uint32> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Draws the world: every enabled renderer in sorting order through the main
+// camera (or the default view), with sprite masks, and sends visibility notices.
+#include <vector>
+
+#include "platform/core/System.h"
+#include "platform/render/MaskCompositor.h"
+#include "platform/render/RenderContext.h"
+
+namespace engine {
+
+class Renderer;
+class SpriteMask;
+
+class RenderSystem : public EngineSystem {
+ public:
+  static RenderSystem& Instance();
+
+  void Add(Renderer* r);
+  void Remove(Renderer* r);
+  void AddMask(SpriteMask* m);
+  void RemoveMask(SpriteMask* m);
+  const std::vector<SpriteMask*>& Masks() const { return masks_; }
+
+  // The renderers in the order they are drawn (back to front).
+  std::vector<Renderer*> DrawOrder() const;
+  // The mapping of the main camera for a target of w x h pixels.
+  static RenderContext MakeContext(SDL_Renderer* r, int w, int h);
+
+  void LateUpdate(float dt) override;
+  void Draw(SDL_Renderer* renderer) override;
+
+ private:
+  RenderSystem() = default;
+  std::vector<Renderer*> renderers_;
+  std::vector<SpriteMask*> masks_;
+  MaskCompositor compositor_;
+  SDL_Renderer* lastRenderer_ = nullptr;
+  int lastW_ = 0, lastH_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/asset/Assets.h"
+#include "platform/log/Log.h"
+
+namespace engine {
+namespace {
+unsigned g_screenGen = 1;
+unsigned g_rendererGen = 1;
+constexpr int kMaxRaster = 2048;
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+  if (!s) return nullptr;
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return c;
+}
+}  // namespace
+
+void Sprite::ScreenChanged() { ++g_screenGen; }
+void Sprite::RendererChanged() { ++g_rendererGen; }
+
+Sprite::~Sprite() {
+  // A texture of a renderer that is already gone is freed with that renderer.
+  if (texture_ && textureGen_ == g_rendererGen) SDL_DestroyTexture(texture_);
+  if (raster_) SDL_FreeSurface(raster_);
+}
+
+void Sprite::RegisterLoader() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Assets::RegisterLoader<Sprite>({".svg", ".png"}, [](const std::filesystem::path& f, const std::string& p) {
+    return LoadFile(f.string(), p);
+  });
+}
+
+void Sprite::SetRaster(SDL_Surface* s) {
+  if (raster_) SDL_FreeSurface(raster_);
+  raster_ = s;
+  if (texture_ && textureGen_ == g_rendererGen) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  opaque_ = false;
+  if (!s) return;
+  SDL_LockSurface(s);
+  opaque_ = true;
+  for (int y = 0; y < s->h && opaque_; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 255) {
+        opaque_ = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+}
+
+bool Sprite::Rasterise(float scale) {
+  int w = std::clamp(static_cast<int>(std::ceil(natural_.x * scale)), 1, kMaxRaster);
+  int h = std::clamp(static_cast<int>(std::ceil(natural_.y * scale)), 1, kMaxRaster);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+  SDL_Surface* s = ToArgb(IMG_LoadSizedSVG_RW(rw, w, h));
+  SDL_RWclose(rw);
+  if (!s) {
+    Log::Error("Could not rasterise " + path_ + ": " + IMG_GetError());
+    return false;
+  }
+  rasterScale_ = static_cast<float>(s->w) / natural_.x;
+  SetRaster(s);
+  screenGen_ = g_screenGen;
+  return true;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file, const std::string& assetPath) {
+  std::shared_ptr<Sprite> sp(new Sprite());
+  sp->path_ = assetPath;
+  bool svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+  if (svg) {
+    std::ifstream in(file, std::ios::binary);
+    sp->svg_.assign(std::istreambuf_iterator<char>(in), {});
+    SDL_RWops* rw = SDL_RWFromConstMem(sp->svg_.data(), static_cast<int>(sp->svg_.size()));
+    SDL_Surface* s = ToArgb(IMG_LoadSVG_RW(rw));  // natural size: the art's own width and height
+    SDL_RWclose(rw);
+    if (!s) {
+      Log::Error("Could not read the SVG " + assetPath + ": " + IMG_GetError());
+      return nullptr;
+    }
+    sp->natural_ = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    sp->rasterScale_ = 1;
+    sp->SetRaster(s);
+    sp->screenGen_ = g_screenGen;
+  } else {
+    SDL_Surface* s = ToArgb(IMG_Load(file.c_str()));
+    if (!s) {
+      Log::Error("Could not read the image " + assetPath + ": " + IMG_GetError());
+      return nullptr;
+    }
+    sp->natural_ = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    sp->rasterScale_ = 1;
+    sp->SetRaster(s);
+  }
+  float ppu = 100;
+  Vec2 size{0, 0};
+  std::string meta = assetPath.substr(0, assetPath.rfind('.')) + ".json";
+  if (auto text = Assets::ReadText(meta)) {
+    try {
+      auto j = nlohmann::json::parse(*text);
+      if (j.contains("pivot")) sp->pivot_ = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
+      if (j.contains("pixelsPerUnit")) ppu = j["pixelsPerUnit"].get<float>();
+      if (j.contains("size")) size = {j["size"][0].get<float>(), j["size"][1].get<float>()};
+      if (j.contains("region")) {
+        auto& r = j["region"];
+        sp->region_ = {r[0].get<float>() / sp->natural_.x, r[1].get<float>() / sp->natural_.y,
+                       r[2].get<float>() / sp->natural_.x, r[3].get<float>() / sp->natural_.y};
+      }
+    } catch (const std::exception& e) {
+      Log::Error("Bad sprite metadata " + meta + ": " + e.what());
+      return nullptr;
+    }
+  }
+  if (ppu <= 0) ppu = 100;
+  Vec2 px{sp->natural_.x * sp->region_.w, sp->natural_.y * sp->region_.h};
+  sp->size_ = (size.x > 0 && size.y > 0) ? size : px / ppu;
+  return sp;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* pixels, Vec2 pivot, float ppu, Vec2 worldSize) {
+  std::shared_ptr<Sprite> sp(new Sprite());
+  sp->path_ = "(code)";
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return nullptr;
+  sp->natural_ = {static_cast<float>(s->w), static_cast<float>(s->h)};
+  sp->rasterScale_ = 1;
+  sp->SetRaster(s);
+  sp->pivot_ = pivot;
+  sp->size_ = (worldSize.x > 0 && worldSize.y > 0) ? worldSize : sp->natural_ / (ppu > 0 ? ppu : 100);
+  return sp;
+}
+
+SDL_Texture* Sprite::Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FRect& uv) {
+  if (IsVector()) {
+    // Raster pixels per source pixel that this draw needs.
+    float need = std::max(pixelW / std::max(natural_.x * region_.w, 1.f), pixelH / std::max(natural_.y * region_.h, 1.f));
+    need = std::min(need, kMaxRaster / std::max(natural_.x, natural_.y));
+    bool larger = need > rasterScale_ * 1.2f;
+    bool resized = screenGen_ != g_screenGen && std::fabs(need - rasterScale_) > rasterScale_ * 0.2f;
+    if ((larger || resized) && need > 0) Rasterise(need * 1.1f);
+    screenGen_ = g_screenGen;
+  }
+  if (!raster_) return nullptr;
+  if (texture_ && (textureOwner_ != r || textureGen_ != g_rendererGen)) {
+    if (textureGen_ == g_rendererGen) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  if (!texture_) {
+    texture_ = SDL_CreateTextureFromSurface(r, raster_);
+    if (!texture_) return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    textureOwner_ = r;
+    textureGen_ = g_rendererGen;
+  }
+  uv = {region_.x, region_.y, region_.x + region_.w, region_.y + region_.h};
+  return texture_;
+}
+
+float Sprite::AlphaAt(float u, float v) const {
+  if (!raster_ || u < 0 || v < 0 || u > 1 || v > 1) return 0;
+  float fu = region_.x + u * region_.w, fv = region_.y + v * region_.h;
+  int x = std::min(static_cast<int>(fu * raster_->w), raster_->w - 1);
+  int y = std::min(static_cast<int>(fv * raster_->h), raster_->h - 1);
+  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(raster_->pixels) + y * raster_->pitch);
+  return static_cast<float>(row[x] >> 24) / 255.f;
+}
+
+}  // namespace engine
+
+namespace {
+// Sprites load through the asset store as soon as the program starts.
+const bool g_spriteLoader = (engine::Sprite::RegisterLoader(), true);
+}  // namespace
