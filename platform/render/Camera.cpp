@@ -77,6 +77,12 @@ Vec2 Camera::ViewportToScreen(Vec2 v) {
 Vec2 Camera::WorldToViewport(Vec2 world) const { return ScreenToViewport(WorldToScreen(world)); }
 Vec2 Camera::ViewportToWorld(Vec2 v) const { return ScreenToWorld(ViewportToScreen(v)); }
 
+float Camera::FitHalfHeight(float hh, float minHalfWidth, float maxHalfHeight, float aspect) {
+  float hw = hh * aspect;
+  if (hw > 0 && hw < minHalfWidth) hh = std::min(hh * minHalfWidth / hw, maxHalfHeight);
+  return hh;
+}
+
 Rect Camera::ViewRect() const {
   float w = static_cast<float>(View::ScreenWidth()), h = static_cast<float>(View::ScreenHeight());
   Vec2 c[4] = {ScreenToWorld({0, 0}), ScreenToWorld({w, 0}), ScreenToWorld({w, h}), ScreenToWorld({0, h})};

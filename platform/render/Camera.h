@@ -29,6 +29,10 @@ class Camera : public Component, public ViewProvider {
   Vec2 ViewportToWorld(Vec2 viewport) const;
   static Vec2 ScreenToViewport(Vec2 screen);
   static Vec2 ViewportToScreen(Vec2 viewport);
+  // The half-height that keeps at least minHalfWidth units of width in view at
+  // this aspect: halfHeight on a wide enough screen, larger on a narrower one,
+  // never above maxHalfHeight.
+  static float FitHalfHeight(float halfHeight, float minHalfWidth, float maxHalfHeight, float aspect);
 
   // World to pixels of a w x h target for a camera at pos, turned by rotDeg.
   static Affine Matrix(Vec2 pos, float rotDeg, float halfHeight, int w, int h);

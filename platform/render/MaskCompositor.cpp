@@ -55,7 +55,10 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
   for (const SpriteMask* m : masks) {
     if (!m->IsActiveAndEnabled() || m->IsEmpty()) continue;
     Affine toScreen = ctx.worldToScreen * m->object()->LocalToWorld();
-    Rect msb = Draw2D::ScreenBounds(toScreen, m->LocalRect());
+    Rect local = m->LocalRect();
+    Rect msb = Draw2D::ScreenBounds(toScreen, local);
+    // The cut follows the mask's pixels: vector art needs them at screen size.
+    if (m->sprite) m->sprite->EnsureRaster(local.w * std::hypot(toScreen.a, toScreen.b), local.h * std::hypot(toScreen.c, toScreen.d));
     if (msb.Overlaps(area)) near.push_back({m, toScreen.Inverse(), msb});
   }
   if (near.empty()) {

@@ -10,11 +10,11 @@
 
 #include "platform/asset/Assets.h"
 #include "platform/log/Log.h"
+#include "platform/render/RenderGeneration.h"
 
 namespace engine {
 namespace {
 unsigned g_screenGen = 1;
-unsigned g_rendererGen = 1;
 constexpr int kMaxRaster = 2048;
 
 SDL_Surface* ToArgb(SDL_Surface* s) {
@@ -27,11 +27,11 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
 }  // namespace
 
 void Sprite::ScreenChanged() { ++g_screenGen; }
-void Sprite::RendererChanged() { ++g_rendererGen; }
+void Sprite::RendererChanged() { RenderGeneration::Bump(); }
 
 Sprite::~Sprite() {
   // A texture of a renderer that is already gone is freed with that renderer.
-  if (texture_ && textureGen_ == g_rendererGen) SDL_DestroyTexture(texture_);
+  if (texture_ && textureGen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
   if (raster_) SDL_FreeSurface(raster_);
 }
 
@@ -47,7 +47,7 @@ void Sprite::RegisterLoader() {
 void Sprite::SetRaster(SDL_Surface* s) {
   if (raster_) SDL_FreeSurface(raster_);
   raster_ = s;
-  if (texture_ && textureGen_ == g_rendererGen) SDL_DestroyTexture(texture_);
+  if (texture_ && textureGen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   opaque_ = false;
   if (!s) return;
@@ -146,19 +146,22 @@ std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* pixels, Vec2 pivot, flo
   return sp;
 }
 
+void Sprite::EnsureRaster(float pixelW, float pixelH) {
+  if (!IsVector()) return;
+  // Raster pixels per source pixel that this draw needs.
+  float need = std::max(pixelW / std::max(natural_.x * region_.w, 1.f), pixelH / std::max(natural_.y * region_.h, 1.f));
+  need = std::min(need, kMaxRaster / std::max(natural_.x, natural_.y));
+  bool larger = need > rasterScale_ * 1.2f;
+  bool resized = screenGen_ != g_screenGen && std::fabs(need - rasterScale_) > rasterScale_ * 0.2f;
+  if ((larger || resized) && need > 0) Rasterise(need * 1.1f);
+  screenGen_ = g_screenGen;
+}
+
 SDL_Texture* Sprite::Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FRect& uv) {
-  if (IsVector()) {
-    // Raster pixels per source pixel that this draw needs.
-    float need = std::max(pixelW / std::max(natural_.x * region_.w, 1.f), pixelH / std::max(natural_.y * region_.h, 1.f));
-    need = std::min(need, kMaxRaster / std::max(natural_.x, natural_.y));
-    bool larger = need > rasterScale_ * 1.2f;
-    bool resized = screenGen_ != g_screenGen && std::fabs(need - rasterScale_) > rasterScale_ * 0.2f;
-    if ((larger || resized) && need > 0) Rasterise(need * 1.1f);
-    screenGen_ = g_screenGen;
-  }
+  EnsureRaster(pixelW, pixelH);
   if (!raster_) return nullptr;
-  if (texture_ && (textureOwner_ != r || textureGen_ != g_rendererGen)) {
-    if (textureGen_ == g_rendererGen) SDL_DestroyTexture(texture_);
+  if (texture_ && (textureOwner_ != r || textureGen_ != RenderGeneration::Current())) {
+    if (textureGen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
   }
   if (!texture_) {
@@ -167,7 +170,7 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FR
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     textureOwner_ = r;
-    textureGen_ = g_rendererGen;
+    textureGen_ = RenderGeneration::Current();
   }
   uv = {region_.x, region_.y, region_.x + region_.w, region_.y + region_.h};
   return texture_;

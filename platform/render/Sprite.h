@@ -38,6 +38,9 @@ class Sprite {
   // A texture on `r` good for drawing the sprite about pixelW x pixelH pixels,
   // with the sprite's part of it as texture coordinates (u0, v0, u1, v1).
   SDL_Texture* Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FRect& uv);
+  // Vector art: rasterises again when the raster is too small for pixelW x pixelH
+  // (or the screen changed size); the next texture is made from the new pixels.
+  void EnsureRaster(float pixelW, float pixelH);
   // Alpha 0..1 at a point of the sprite (u, v from its top-left), from the current raster.
   float AlphaAt(float u, float v) const;
   // Every pixel fully opaque: masks of this sprite are plain rectangles.
