@@ -4,30 +4,67 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/RenderGeneration.h"
+#include "platform/render/RenderTypes.h"
 
 namespace engine {
 namespace {
-SDL_Surface* RenderWhite(TTF_Font* f, const TextStyle& st) {
-  TTF_SetFontWrappedAlign(f, st.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                             : st.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                            : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, st.text.c_str(), white, static_cast<Uint32>(st.wrapWidth));
+SDL_Surface* NewCanvas(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+// Straight-alpha "over" of src onto dst at (dx, dy); both ARGB8888.
+void Over(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
+  for (int y = 0; y < src->h; ++y) {
+    int ty = y + dy;
+    if (ty < 0 || ty >= dst->h) continue;
+    auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
+    for (int x = 0; x < src->w; ++x) {
+      int tx = x + dx;
+      if (tx < 0 || tx >= dst->w) continue;
+      Uint32 sp = s[x];
+      unsigned sa = sp >> 24;
+      if (sa == 0) continue;
+      Uint32 dp = d[tx];
+      unsigned da = dp >> 24;
+      if (sa == 255 || da == 0) {
+        d[tx] = sp;
+        continue;
+      }
+      unsigned oa = sa + da * (255 - sa) / 255;
+      auto ch = [&](int shift) {
+        unsigned sc = (sp >> shift) & 255, dc = (dp >> shift) & 255;
+        return ((sc * sa + dc * da * (255 - sa) / 255) / oa) & 255;
+      };
+      d[tx] = (oa << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+    }
+  }
+}
+
+SDL_Surface* RenderWord(TTF_Font* f, const std::string& text, SDL_Color c) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
   if (!s) return nullptr;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
-  return c;
+  return out;
 }
 }  // namespace
 
 TextRaster::~TextRaster() { Free(); }
 
-void TextRaster::Free() {
+void TextRaster::DropTextures() {
+  // Textures of a renderer that is gone were freed with it.
   if (gen_ == RenderGeneration::Current()) {
     if (fillTex_) SDL_DestroyTexture(fillTex_);
     if (outlineTex_) SDL_DestroyTexture(outlineTex_);
   }
   fillTex_ = outlineTex_ = nullptr;
+}
+
+void TextRaster::Free() {
+  DropTextures();
   if (fill_) SDL_FreeSurface(fill_);
   if (outline_) SDL_FreeSurface(outline_);
   fill_ = outline_ = nullptr;
@@ -38,30 +75,43 @@ bool TextRaster::Update(const TextStyle& st) {
   Free();
   style_ = st;
   rendered_ = true;
-  if (st.text.empty() || st.pixelSize <= 0) return true;
-  script_ = Fonts::Detect(st.text, st.language);
-  TTF_Font* f = Fonts::Get(script_, st.pixelSize);
-  if (!f) return true;
-  fill_ = RenderWhite(f, st);
-  if (!fill_) Log::Error(std::string("Cannot render the text '") + st.text + "': " + TTF_GetError());
-  if (fill_ && st.outline > 0)
-    if (TTF_Font* of = Fonts::Get(script_, st.pixelSize, st.outline)) outline_ = RenderWhite(of, st);
+  ++renders_;
+  layout_ = TextLayout::Build(st);
+  if (layout_.words.empty() || layout_.width <= 0) return true;
+  int o = std::max(st.outline, 0);
+  fill_ = NewCanvas(layout_.width + 2 * o, layout_.height + 2 * o);
+  if (o > 0) outline_ = NewCanvas(fill_->w, fill_->h);
+  if (!fill_) return true;
+  for (const PlacedWord& w : layout_.words) {
+    const TextRun& run = st.runs[w.run];
+    if (TTF_Font* f = Fonts::Get(w.script, run.pixelSize, 0, run.bold)) {
+      SDL_Surface* g = RenderWord(f, w.text, ToSdlColor(run.color));
+      if (!g) {
+        Log::Error("Cannot render the text '" + w.text + "': " + TTF_GetError());
+        continue;
+      }
+      Over(fill_, g, w.x + o, w.y + o);
+      SDL_FreeSurface(g);
+    }
+    if (outline_)
+      if (TTF_Font* of = Fonts::Get(w.script, run.pixelSize, o, run.bold))
+        if (SDL_Surface* g = RenderWord(of, w.text, {255, 255, 255, 255})) {
+          Over(outline_, g, w.x, w.y);
+          SDL_FreeSurface(g);
+        }
+  }
   return true;
 }
 
 SDL_Texture* TextRaster::FillTexture(SDL_Renderer* r) {
   if (owner_ != r || gen_ != RenderGeneration::Current()) {
-    if (gen_ == RenderGeneration::Current()) {
-      if (fillTex_) SDL_DestroyTexture(fillTex_);
-      if (outlineTex_) SDL_DestroyTexture(outlineTex_);
-    }
-    fillTex_ = outlineTex_ = nullptr;
+    DropTextures();
     owner_ = r;
     gen_ = RenderGeneration::Current();
   }
   if (!fillTex_ && fill_) {
     fillTex_ = SDL_CreateTextureFromSurface(r, fill_);
-    SDL_SetTextureScaleMode(fillTex_, SDL_ScaleModeLinear);
+    if (fillTex_) SDL_SetTextureScaleMode(fillTex_, SDL_ScaleModeLinear);
   }
   return fillTex_;
 }
@@ -70,7 +120,7 @@ SDL_Texture* TextRaster::OutlineTexture(SDL_Renderer* r) {
   FillTexture(r);
   if (!outlineTex_ && outline_) {
     outlineTex_ = SDL_CreateTextureFromSurface(r, outline_);
-    SDL_SetTextureScaleMode(outlineTex_, SDL_ScaleModeLinear);
+    if (outlineTex_) SDL_SetTextureScaleMode(outlineTex_, SDL_ScaleModeLinear);
   }
   return outlineTex_;
 }

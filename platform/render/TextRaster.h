@@ -1,26 +1,13 @@
 #pragma once
 // A text rendered to pixels once and kept until the text or its look changes.
-// The glyphs are white so that colour changes cost nothing; the outline is a
-// second picture drawn behind them.
+// Glyphs of runs without a colour of their own are white, so the label's
+// colour costs nothing; the outline is a second white picture drawn behind
+// the glyphs in the outline colour.
 #include <SDL.h>
 
-#include <string>
-
-#include "platform/render/Fonts.h"
+#include "platform/render/TextLayout.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
-
-struct TextStyle {
-  std::string text;
-  int pixelSize = 32;
-  int outline = 0;      // pixels, 0 = none
-  int wrapWidth = 0;    // pixels, 0 = only at line breaks
-  TextAlign align = TextAlign::Center;  // of wrapped lines among themselves
-  std::string language; // hint for the script ("fa", "ko")
-  bool operator==(const TextStyle&) const = default;
-};
 
 class TextRaster {
  public:
@@ -31,20 +18,26 @@ class TextRaster {
 
   // Renders again only when the style differs from the last one; true when it did.
   bool Update(const TextStyle& style);
+  // Picture size in pixels, outline margin included.
   int Width() const { return fill_ ? fill_->w : 0; }
   int Height() const { return fill_ ? fill_->h : 0; }
   int Outline() const { return style_.outline; }
-  TextScript Script() const { return script_; }
+  const TextLayout& Layout() const { return layout_; }
   const SDL_Surface* FillPixels() const { return fill_; }
-  // Textures on `r` (made again after a render).
+  const SDL_Surface* OutlinePixels() const { return outline_; }
+  // Textures on `r` (made again after a render or a renderer change).
   SDL_Texture* FillTexture(SDL_Renderer* r);
   SDL_Texture* OutlineTexture(SDL_Renderer* r);
+  // Times the pixels were rendered (cache checks, benchmarks).
+  int RenderCount() const { return renders_; }
 
  private:
   void Free();
+  void DropTextures();
   TextStyle style_;
+  TextLayout layout_;
   bool rendered_ = false;
-  TextScript script_ = TextScript::Latin;
+  int renders_ = 0;
   SDL_Surface* fill_ = nullptr;
   SDL_Surface* outline_ = nullptr;
   SDL_Texture* fillTex_ = nullptr;

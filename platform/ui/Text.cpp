@@ -1,0 +1,123 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichMarkup.h"
+
+namespace engine {
+
+Text::Text() {
+  raycastTarget = false;
+  color = {0.2f, 0.2f, 0.2f, 1};
+}
+
+void Text::Fields(FieldList& f) {
+  Graphic::Fields(f);
+  f.Add("text", &Text::text)
+      .Add("fontSize", &Text::fontSize)
+      .Add("bold", &Text::bold)
+      .Add("alignment", &Text::alignment)
+      .Add("wrap", &Text::wrap)
+      .Add("outlineWidth", &Text::outlineWidth)
+      .Add("outlineColor", &Text::outlineColor)
+      .Add("autoSize", &Text::autoSize)
+      .Add("minFontSize", &Text::minFontSize)
+      .Add("richText", &Text::richText)
+      .Add("language", &Text::language);
+}
+
+namespace {
+TextStyle Build(const Text& t, float size, float ppu, float rectW) {
+  int px = std::max(1, static_cast<int>(std::lround(size * ppu)));
+  TextStyle st;
+  if (t.richText) st.runs = RichMarkup::Parse(t.text, px, ppu, t.bold);
+  else st.runs.push_back({t.text, px, t.bold, {1, 1, 1, 1}});
+  st.outline = t.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(t.outlineWidth * ppu))) : 0;
+  st.wrapWidth = t.wrap ? std::max(1, static_cast<int>(std::floor(rectW * ppu)) - 2 * st.outline) : 0;
+  int col = static_cast<int>(t.alignment) % 3;
+  st.align = col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right;
+  st.language = t.language;
+  return st;
+}
+}  // namespace
+
+float Text::CurrentScale() const {
+  Canvas* c = rectTransform() ? rectTransform()->GetCanvas() : nullptr;
+  return c ? c->ScaleFactor() : 1.f;
+}
+
+TextStyle Text::StyleAt(float ppu, float* shown) const {
+  Rect r = rectTransform()->LocalRect();
+  if (shown) *shown = fontSize;
+  if (!autoSize) return Build(*this, fontSize, ppu, r.w);
+  // The largest size that fits, in steps of a pixel or a sixteenth of the size.
+  float size = fontSize;
+  float floor = std::min(minFontSize, fontSize);
+  while (true) {
+    TextStyle st = Build(*this, size, ppu, r.w);
+    TextLayout l = TextLayout::Build(st);
+    bool fits = (l.width + 2 * st.outline) <= r.w * ppu + 0.5f && (l.height + 2 * st.outline) <= r.h * ppu + 0.5f;
+    if (shown) *shown = size;
+    if (fits || size <= floor) return st;
+    size = std::max(floor, size - std::max(1.f / ppu, size / 16));
+  }
+}
+
+Text::Inputs Text::CurrentInputs(float ppu) const {
+  Vec2 sz = rectTransform()->Size();
+  // Only what changes the layout: the height matters when sizing automatically.
+  return {text,     language, fontSize, outlineWidth, minFontSize, ppu, wrap || autoSize ? sz.x : 0,
+          autoSize ? sz.y : 0, bold, wrap, autoSize, richText, alignment};
+}
+
+void Text::Prepare(float ppu) {
+  Inputs in = CurrentInputs(ppu);
+  if (prepared_ && in == last_) return;
+  prepared_ = true;
+  last_ = std::move(in);
+  TextStyle st = StyleAt(ppu, &shownSize_);
+  raster_.Update(st);
+}
+
+Vec2 Text::PreferredSize() const {
+  float ppu = CurrentScale();
+  TextLayout l = TextLayout::Build(StyleAt(ppu));
+  int o = outlineWidth > 0 ? static_cast<int>(std::lround(outlineWidth * ppu)) : 0;
+  return {(l.width + 2 * o) / ppu, (l.height + 2 * o) / ppu};
+}
+
+void Text::DrawUi(const UiContext& ctx) {
+  if (text.empty()) return;
+  float ppu = ctx.pixelsPerUnit;
+  Prepare(ppu);
+  SDL_Texture* fill = raster_.FillTexture(ctx.renderer);
+  if (!fill) return;
+  Rect r = rectTransform()->LocalRect();
+  float tw = raster_.Width() / ppu, th = raster_.Height() / ppu;
+  Vec2 k = AnchorFraction(alignment);
+  Rect box{r.x + (r.w - tw) * k.x, r.y + (r.h - th) * k.y, tw, th};
+  // Whole pixels keep glyphs sharp on an unturned, unscaled label.
+  Affine m = ScreenMatrixFor(ctx);
+  if (std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && std::fabs(std::fabs(m.a) - ppu) < 1e-3f) {
+    Vec2 p = m.Apply({box.x, box.y + box.h});
+    Vec2 snapped{std::round(p.x), std::round(p.y)};
+    m.tx += snapped.x - p.x, m.ty += snapped.y - p.y;
+  }
+  SDL_FRect uv{0, 0, 1, 1};
+  Color tint = DrawColor();
+  if (SDL_Texture* out = raster_.OutlineTexture(ctx.renderer)) {
+    Color oc = outlineColor;
+    oc.a *= tint.a;
+    Draw2D::Quad(ctx.renderer, out, m, box, uv, ToSdlColor(oc), SDL_BLENDMODE_BLEND);
+  }
+  Draw2D::Quad(ctx.renderer, fill, m, box, uv, ToSdlColor(tint), SDL_BLENDMODE_BLEND);
+}
+
+ENGINE_REGISTER_COMPONENT(engine::Text)
+
+}  // namespace engine
