@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/audio/Audio.h"
 #include "platform/automation/Screenshot.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -142,6 +143,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
+  Audio::OpenDevice();
   if (o.headless) {
     // Headless draws into a plain surface: an offscreen window's present costs
     // ~10 ms a frame for nothing anyone sees.
@@ -260,6 +262,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     if (lastFrame) running = false;
   }
   if (hooks.shutdown) hooks.shutdown();
+  Audio::CloseDevice();
   SDL_DestroyRenderer(g_renderer);
   if (g_window) SDL_DestroyWindow(g_window);
   if (g_surface) SDL_FreeSurface(g_surface);

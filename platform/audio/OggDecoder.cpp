@@ -1,0 +1,121 @@
+#include "platform/audio/OggDecoder.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+struct Memory {
+  const unsigned char* data;
+  size_t size;
+  size_t at;
+};
+
+size_t ReadCb(void* dst, size_t size, size_t count, void* src) {
+  auto* m = static_cast<Memory*>(src);
+  if (size == 0) return 0;
+  size_t want = size * count, left = m->size - m->at;
+  size_t n = std::min(want, left) / size * size;
+  std::memcpy(dst, m->data + m->at, n);
+  m->at += n;
+  return n / size;
+}
+
+int SeekCb(void* src, ogg_int64_t offset, int whence) {
+  auto* m = static_cast<Memory*>(src);
+  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->at)
+                                                                 : static_cast<ogg_int64_t>(m->size);
+  ogg_int64_t to = base + offset;
+  if (to < 0 || to > static_cast<ogg_int64_t>(m->size)) return -1;
+  m->at = static_cast<size_t>(to);
+  return 0;
+}
+
+long TellCb(void* src) { return static_cast<long>(static_cast<Memory*>(src)->at); }
+
+const char* Reason(long code) {
+  switch (code) {
+    case OV_ENOTVORBIS: return "not Vorbis data";
+    case OV_EBADHEADER: return "a damaged Vorbis header";
+    case OV_EVERSION: return "an unknown Vorbis version";
+    case OV_EREAD: return "a read error";
+    case OV_EFAULT: return "an internal decoder fault";
+    case OV_EBADLINK: return "a damaged stream link";
+    case OV_EINVAL: return "an invalid stream";
+    case OV_HOLE: return "a gap in the stream";
+    default: return "a decoding error";
+  }
+}
+
+// Ten minutes at 48 kHz stereo is far beyond any game sound; a larger figure is damage.
+constexpr size_t kMaxSamples = 600ull * 48000ull * 2ull * 4ull;
+
+}  // namespace
+
+bool OggDecoder::Decode(const unsigned char* data, size_t size, PcmBuffer& out, std::string& error) {
+  out = {};
+  if (!data || size < 28 || std::memcmp(data, "OggS", 4) != 0) {
+    error = "not an Ogg file";
+    return false;
+  }
+  Memory mem{data, size, 0};
+  ov_callbacks cb{ReadCb, SeekCb, nullptr, TellCb};
+  OggVorbis_File vf;
+  int rc = ov_open_callbacks(&mem, &vf, nullptr, 0, cb);
+  if (rc < 0) {
+    error = std::string("cannot open the stream: ") + Reason(rc);
+    return false;
+  }
+  vorbis_info* info = ov_info(&vf, -1);
+  if (!info || (info->channels != 1 && info->channels != 2) || info->rate < 1000 || info->rate > 384000) {
+    error = info ? "unsupported layout: " + std::to_string(info->channels) + " channels at " +
+                       std::to_string(info->rate) + " Hz"
+                 : "no stream information";
+    ov_clear(&vf);
+    return false;
+  }
+  out.channels = info->channels;
+  out.rate = static_cast<int>(info->rate);
+  ogg_int64_t total = ov_pcm_total(&vf, -1);
+  if (total > 0 && static_cast<size_t>(total) * out.channels <= kMaxSamples)
+    out.samples.reserve(static_cast<size_t>(total) * out.channels);
+
+  bool ok = true;
+  for (;;) {
+    float** pcm = nullptr;
+    int link = 0;
+    long n = ov_read_float(&vf, &pcm, 4096, &link);
+    if (n == 0) break;
+    if (n < 0) {
+      error = std::string("damaged audio data: ") + Reason(n);
+      ok = false;
+      break;
+    }
+    vorbis_info* li = ov_info(&vf, link);
+    if (!li || li->channels != out.channels || li->rate != out.rate) {
+      error = "the chained streams differ in rate or channels";
+      ok = false;
+      break;
+    }
+    if (out.samples.size() + static_cast<size_t>(n) * out.channels > kMaxSamples) {
+      error = "too long for a game sound";
+      ok = false;
+      break;
+    }
+    for (long i = 0; i < n; ++i)
+      for (int c = 0; c < out.channels; ++c) out.samples.push_back(pcm[c][i]);
+  }
+  ov_clear(&vf);
+  if (ok && out.samples.empty()) {
+    error = "the stream holds no samples";
+    ok = false;
+  }
+  if (!ok) out = {};
+  return ok;
+}
+
+}  // namespace engine
