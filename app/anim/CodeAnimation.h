@@ -2,7 +2,8 @@
 // The app's tweening engine: moves, scales and turns objects, or blends a
 // sprite's colour, from their current values to targets over a time span,
 // shaped by one of 33 easing curves. The curves are data on the engine object
-// (`_animationCurves`, one curve file per `CurveType`, in enumeration order).
+// (`_animationCurves`, one curve file per `CurveType`, in enumeration order:
+// "curves/easing/OUT_BACK" is assets/curves/easing/OUT_BACK.curve.json).
 // Tweens are routines on the engine object: they end when it is destroyed,
 // when stopped, or by themselves when their target is destroyed.
 //
@@ -13,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/anim/EasingCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldRefs.h"
+#include "platform/curve/Curve.h"
 #include "platform/routine/Routine.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class CodeAnimation : public engine::Component {
   // The engine all calls go through: the first live engine object.
   static engine::Ref<CodeAnimation> Instance;
 
-  std::vector<engine::Asset<EasingCurve>> _animationCurves;
+  std::vector<engine::Asset<engine::Curve>> _animationCurves;
   static void Fields(engine::FieldList& f);
 
   void Awake() override;

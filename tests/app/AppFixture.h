@@ -10,15 +10,14 @@
 namespace app_test {
 
 inline std::string CurvePath(int i) {
-  return std::string("curves/easing/") + engine::EnumNames<CodeAnimation::CurveType>::Names()[static_cast<size_t>(i)] +
-         ".curve.json";
+  return std::string("curves/easing/") + engine::EnumNames<CodeAnimation::CurveType>::Names()[static_cast<size_t>(i)];
 }
 
 inline CodeAnimation* MakeTweenEngine(const std::string& name = "CodeAnimation") {
   engine::Object* o = engine::World::Get().Create(name);
   auto* anim = o->AddComponent<CodeAnimation>();
   for (int i = 0; i < CodeAnimation::kCurveCount; ++i)
-    anim->_animationCurves.emplace_back(engine::Assets::Load<EasingCurve>(CurvePath(i)), CurvePath(i));
+    anim->_animationCurves.emplace_back(engine::Assets::Load<engine::Curve>(CurvePath(i)), CurvePath(i));
   return anim;
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/anim/EasingCurve.h"
+#include "platform/curve/Curve.h"
 #include "platform/asset/Assets.h"
 #include "platform/log/Log.h"
 #include "tests/app/AppFixture.h"
@@ -58,7 +58,7 @@ std::vector<std::function<double(double)>> Formulas() {
   };
 }
 
-std::shared_ptr<EasingCurve> LoadCurve(int i) { return engine::Assets::Load<EasingCurve>(app_test::CurvePath(i)); }
+std::shared_ptr<engine::Curve> LoadCurve(int i) { return engine::Assets::Load<engine::Curve>(app_test::CurvePath(i)); }
 
 TEST(EasingCurves, TheFamilyCurvesFollowTheirFormulasAndHoldTheirEnds) {
   auto formulas = Formulas();
@@ -108,25 +108,6 @@ TEST(EasingCurves, StepJumpsHalfWayAndSoftLoopComesBackToZero) {
   EXPECT_FLOAT_EQ(soft->Evaluate(1.f), 0.f);
   EXPECT_FLOAT_EQ(soft->Evaluate(1.2f), 0.f);
   for (float t : {0.1f, 0.3f, 0.7f, 0.9f}) EXPECT_NEAR(soft->Evaluate(t), (1 - std::cos(2 * kPi * t)) / 2, 0.005);
-}
-
-TEST(EasingCurves, BrokenCurveDataIsRefusedWithItsFile) {
-  struct Case {
-    const char* json;
-    const char* message;
-  };
-  for (Case c : {Case{R"({"keys": []})", "at least one key"},
-                 Case{R"({"keys": [{"time": 0.5, "value": 0}, {"time": 0.5, "value": 1}]})", "increase"},
-                 Case{R"({"points": []})", "keys"},
-                 Case{R"({"keys": [{"time": 0, "value": 0, "slope": 1}]})", "slope"}}) {
-    try {
-      EasingCurve::FromJson(engine::Json::parse(c.json), "curves/bad.curve.json");
-      ADD_FAILURE() << c.json;
-    } catch (const engine::LoadError& e) {
-      EXPECT_NE(std::string(e.what()).find("curves/bad.curve.json"), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
 }
 
 }  // namespace

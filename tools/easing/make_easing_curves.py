@@ -8,7 +8,8 @@ TOLERANCE from the formula. Run from the repository root:
 
     python3 tools/easing/make_easing_curves.py
 
-Output: assets/curves/easing/<NAME>.curve.json, one file per curve.
+Output: assets/curves/easing/<NAME>.curve.json, one file per curve (asset path
+"curves/easing/<NAME>"), in the keyframed curve format of platform/curve.
 """
 import json
 import math
