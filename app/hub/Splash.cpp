@@ -1,9 +1,13 @@
 #include "app/hub/Splash.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "app/scenes/ManagerScenes.h"
 #include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
+#include "playerdata/ManagerUser.h"
+#include "playerdata/ProfileManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -23,6 +27,19 @@ void Splash::Fields(engine::FieldList& f) {
 void Splash::Start() { StartRoutine(Run()); }
 
 engine::Routine Splash::Run() {
+  if (!StartScene.empty()) {
+    const std::string scene = std::exchange(StartScene, {});
+    auto profile = ManagerUser::CurrentProfile;
+    if (!profile || !profile->Created) {
+      // CreateProfile makes it the current profile, which the hub saves.
+      Profiles::ProfileManager::Instance().CreateProfile(profile ? profile->CharacterProfile
+                                                                 : Profiles::Profile::Character::Pello);
+      ManagerUser::DataSave();
+    }
+    if (_foreground) _foreground->color = engine::Color(1, 1, 1, 0);
+    ManagerScenes::LoadScene(scene);
+    co_return;
+  }
   if (_skeleton && _skeleton->HasAnimation("llegada")) {
     _skeleton->SetAnimation(0, "llegada", false);
     // A delay of zero or less counts from the end of the previous animation:

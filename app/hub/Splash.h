@@ -7,6 +7,8 @@
 #include "platform/core/FieldRefs.h"
 #include "platform/routine/Routine.h"
 
+#include <string>
+
 namespace engine {
 class SkeletonAnimation;
 class SpriteRenderer;
@@ -18,6 +20,9 @@ class Splash : public engine::Component {
  public:
   static constexpr float kFadeTime = 0.5f;
   static constexpr float kStayTime = 4.f;
+  // Set by `pello --scene NAME`: the splash skips its show and opens that scene
+  // with the current profile created, so a game can be started on its own.
+  static inline std::string StartScene;
 
   engine::Ref<engine::SkeletonAnimation> _skeleton;  // plays "llegada", then "idle"
   engine::Ref<engine::SpriteRenderer> _foreground;   // full-screen cover

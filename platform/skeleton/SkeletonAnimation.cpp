@@ -31,6 +31,12 @@ void SkeletonAnimation::Awake() {
   if (!initialised_) Initialize();
 }
 
+// A figure that has not been switched on yet is set up on its first use, so
+// that code may queue animations on it before showing it.
+void SkeletonAnimation::EnsureInitialised() {
+  if (!initialised_) Initialize();
+}
+
 void SkeletonAnimation::Initialize() {
   initialised_ = true;
   std::shared_ptr<const SkeletonData> data = skeletonData.ptr;
@@ -61,21 +67,25 @@ bool SkeletonAnimation::HasAnimation(const std::string& name) const {
 }
 
 TrackEntryPtr SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loopIt) {
+  EnsureInitialised();
   dirty_ = true;
   return state_.SetAnimation(track, name, loopIt);
 }
 
 TrackEntryPtr SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loopIt, float delay) {
+  EnsureInitialised();
   dirty_ = true;
   return state_.AddAnimation(track, name, loopIt, delay);
 }
 
 TrackEntryPtr SkeletonAnimation::SetEmptyAnimation(int track, float mix) {
+  EnsureInitialised();
   dirty_ = true;
   return state_.SetEmptyAnimation(track, mix);
 }
 
 TrackEntryPtr SkeletonAnimation::AddEmptyAnimation(int track, float mix, float delay) {
+  EnsureInitialised();
   dirty_ = true;
   return state_.AddEmptyAnimation(track, mix, delay);
 }

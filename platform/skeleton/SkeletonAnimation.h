@@ -78,6 +78,7 @@ class SkeletonAnimation : public Renderer {
   bool WorldBounds(Rect& out) const override;
 
  private:
+  void EnsureInitialised();
   bool QuadBounds(const Affine& m, Rect& out) const;
   Skeleton skeleton_;
   AnimationState state_;

@@ -68,4 +68,24 @@ dump {dir}/lobby.json
   ForgetPlayerData();
 }
 
+// `--scene NAME` boots the hub on the way, so a game started on its own has
+// the persistent objects and a created profile.
+TEST(BootScenario, StartingInASceneStillBootsTheHubWithACreatedProfile) {
+  auto r = testing_support::RunScenario("boot-scene", R"(
+wait 1 seconds
+dump {dir}/scene.json
+)", {"--scene FiguresSheet"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.dump["activeScene"], "FiguresSheet");
+  std::set<std::string> roots;
+  for (auto& o : r.dump["objects"]) roots.insert(o["name"].get<std::string>());
+  for (const char* name : {"Main", "ManagerSound", "Fade"}) EXPECT_TRUE(roots.count(name)) << name;
+  EXPECT_FALSE(roots.count("Splash"));
+  EXPECT_EQ(r.dump["currentProfile"]["Created"], true);
+  EXPECT_EQ(r.dump["currentProfile"]["Games"].size(), 12u);
+  auto user = ReadSaveOf(r.dir);
+  ASSERT_TRUE(user);
+  ForgetPlayerData();
+}
+
 }  // namespace

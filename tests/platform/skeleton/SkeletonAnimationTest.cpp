@@ -212,5 +212,23 @@ TEST_F(SkeletonAnimationTest, RoutinesWaitForAnEntryToComplete) {
   EXPECT_FALSE(long1->IsComplete());
 }
 
+
+// Code may queue animations on a figure that is not switched on yet (the splash
+// does this before showing its panel); they play once it is shown.
+TEST_F(SkeletonAnimationTest, AnimationsSetBeforeTheFigureIsShownPlayWhenItIs) {
+  Object* o = World::Get().Create("Hidden");
+  o->SetActive(false);
+  auto* f = o->AddComponent<SkeletonAnimation>();
+  f->skeletonData = Asset<SkeletonData>(data, "skeletons/Tiny");
+  auto e = f->SetAnimation(0, "idle", false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(f->AddAnimation(0, "wave", true, -0.1f), nullptr);
+  EXPECT_EQ(f->CurrentName(0), "idle");
+  o->SetActive(true);
+  Frames(10);
+  EXPECT_EQ(f->CurrentName(0), "idle");
+  EXPECT_GT(e->TrackTime(), 0.1f);
+}
+
 }  // namespace
 }  // namespace engine
