@@ -5,6 +5,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/log/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Quenby {
 
@@ -44,6 +45,8 @@ engine::Vec3 Utils::RandomVector3Unsigned(float range) {
 }
 
 std::vector<std::vector<int>> Utils::CopyArray2D(const std::vector<std::vector<int>>& m) { return m; }
+
+engine::Vec2 Utils::UI2world(const engine::RectTransform* rt) { return rt ? rt->WorldPosition() : engine::Vec2{}; }
 
 std::string Utils::StringFormatTimer(float timer) {
   const double minutes = std::floor(timer / 60.0);

@@ -13,6 +13,10 @@
 #include "platform/random/Random.h"
 
 namespace engine {
+class RectTransform;
+}
+
+namespace engine {
 class Object;
 }
 
@@ -84,6 +88,10 @@ class Utils {
 
   // Seconds as "mm:ss": minutes = floor(timer / 60), seconds = floor(timer mod 60).
   static std::string StringFormatTimer(float timer);
+
+  // The world point under the centre of a screen-space interface rectangle, seen
+  // through the main camera (null gives the origin).
+  static engine::Vec2 UI2world(const engine::RectTransform* rt);
 
   // False when the object or any ancestor below the topmost one is inactive;
   // the topmost ancestor is not examined.
