@@ -28,6 +28,12 @@ struct State {
   bool tried = false, ready = false;
   std::string files[4][2];  // [script][bold]
   std::map<std::tuple<int, int, int, bool>, TTF_Font*> open;
+  // Fonts stay open for the whole run; they are closed when the program ends.
+  ~State() {
+    if (!TTF_WasInit()) return;
+    for (auto& [key, font] : open) TTF_CloseFont(font);
+    TTF_Quit();
+  }
 };
 State& S() {
   static State s;

@@ -242,6 +242,7 @@ TEST_F(AudioSourceTest, TheSoundEndsWithItsOwner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Object* parent = W().Create("Car");
+    Ref<Object> alive(parent);  // the case may destroy it
     AudioSource* s = NewSource("Engine", parent);
     s->loop = true;
     s->Play(clip);
@@ -256,7 +257,7 @@ TEST_F(AudioSourceTest, TheSoundEndsWithItsOwner) {
     Frames(1);
     EXPECT_EQ(CountAbove(TakeLeft(), 1e-6f), 0);
     EXPECT_EQ(Audio::BusyVoices(), 0);
-    if (!parent->IsDestroyed()) Destroy(parent);
+    if (Object* p = alive.Get()) Destroy(p);
     Frames(1);
   }
 }
