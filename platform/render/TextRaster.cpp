@@ -56,18 +56,17 @@ TextRaster::~TextRaster() { Free(); }
 
 void TextRaster::DropTextures() {
   // Textures of a renderer that is gone were freed with it.
-  if (gen_ == RenderGeneration::Current()) {
-    if (fillTex_) SDL_DestroyTexture(fillTex_);
-    if (outlineTex_) SDL_DestroyTexture(outlineTex_);
-  }
-  fillTex_ = outlineTex_ = nullptr;
+  if (texture_ && gen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
 }
 
 void TextRaster::Free() {
   DropTextures();
-  if (fill_) SDL_FreeSurface(fill_);
-  if (outline_) SDL_FreeSurface(outline_);
-  fill_ = outline_ = nullptr;
+  for (SDL_Surface** s : {&fill_, &outline_, &tinted_}) {
+    if (*s) SDL_FreeSurface(*s);
+    *s = nullptr;
+  }
+  tintValid_ = false;
 }
 
 bool TextRaster::Update(const TextStyle& st) {
@@ -103,26 +102,49 @@ bool TextRaster::Update(const TextStyle& st) {
   return true;
 }
 
-SDL_Texture* TextRaster::FillTexture(SDL_Renderer* r) {
+void TextRaster::Tint(Color fc, Color oc) {
+  if (!tinted_) tinted_ = NewCanvas(fill_->w, fill_->h);
+  SDL_Color f = ToSdlColor(fc), k = ToSdlColor(oc);
+  for (int y = 0; y < fill_->h; ++y) {
+    auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(fill_->pixels) + y * fill_->pitch);
+    auto* out = outline_ ? reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(outline_->pixels) + y * outline_->pitch) : nullptr;
+    auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(tinted_->pixels) + y * tinted_->pitch);
+    for (int x = 0; x < fill_->w; ++x) {
+      Uint32 p = src[x];
+      unsigned fa = (p >> 24) * f.a / 255;
+      unsigned fr = ((p >> 16) & 255) * f.r / 255, fg = ((p >> 8) & 255) * f.g / 255, fb = (p & 255) * f.b / 255;
+      unsigned ba = out ? (out[x] >> 24) * k.a / 255 : 0;
+      if (ba == 0) {
+        dst[x] = (fa << 24) | (fr << 16) | (fg << 8) | fb;
+        continue;
+      }
+      // Glyph over outline, straight alpha.
+      unsigned oa = fa + ba * (255 - fa) / 255;
+      auto mix = [&](unsigned fcv, unsigned bcv) { return oa ? (fcv * fa + bcv * ba * (255 - fa) / 255) / oa : 0; };
+      dst[x] = (oa << 24) | (mix(fr, k.r) << 16) | (mix(fg, k.g) << 8) | mix(fb, k.b);
+    }
+  }
+  tintFill_ = fc, tintOutline_ = oc, tintValid_ = true;
+}
+
+SDL_Texture* TextRaster::Texture(SDL_Renderer* r, Color fc, Color oc) {
+  if (!fill_) return nullptr;
   if (owner_ != r || gen_ != RenderGeneration::Current()) {
     DropTextures();
     owner_ = r;
     gen_ = RenderGeneration::Current();
   }
-  if (!fillTex_ && fill_) {
-    fillTex_ = SDL_CreateTextureFromSurface(r, fill_);
-    if (fillTex_) SDL_SetTextureScaleMode(fillTex_, SDL_ScaleModeLinear);
+  bool retint = !tintValid_ || !(tintFill_ == fc) || !(tintOutline_ == oc);
+  if (retint) Tint(fc, oc);
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tinted_->w, tinted_->h);
+    if (!texture_) return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    retint = true;
   }
-  return fillTex_;
-}
-
-SDL_Texture* TextRaster::OutlineTexture(SDL_Renderer* r) {
-  FillTexture(r);
-  if (!outlineTex_ && outline_) {
-    outlineTex_ = SDL_CreateTextureFromSurface(r, outline_);
-    if (outlineTex_) SDL_SetTextureScaleMode(outlineTex_, SDL_ScaleModeLinear);
-  }
-  return outlineTex_;
+  if (retint) SDL_UpdateTexture(texture_, nullptr, tinted_->pixels, tinted_->pitch);
+  return texture_;
 }
 
 }  // namespace engine

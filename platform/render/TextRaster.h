@@ -1,8 +1,9 @@
 #pragma once
 // A text rendered to pixels once and kept until the text or its look changes.
-// Glyphs of runs without a colour of their own are white, so the label's
-// colour costs nothing; the outline is a second white picture drawn behind
-// the glyphs in the outline colour.
+// Glyphs of runs without a colour of their own are white and the outline is a
+// second white picture; the texture drawn combines both in the label's
+// colours (made again only when a colour changes), so that a frame copies one
+// picture without colour modulation, the cheapest copy of the software renderer.
 #include <SDL.h>
 
 #include "platform/render/TextLayout.h"
@@ -25,23 +26,27 @@ class TextRaster {
   const TextLayout& Layout() const { return layout_; }
   const SDL_Surface* FillPixels() const { return fill_; }
   const SDL_Surface* OutlinePixels() const { return outline_; }
-  // Textures on `r` (made again after a render or a renderer change).
-  SDL_Texture* FillTexture(SDL_Renderer* r);
-  SDL_Texture* OutlineTexture(SDL_Renderer* r);
+  // The text in these colours (glyphs times `fill`, outline in `outline`
+  // behind them) as a texture on `r`; kept while the pixels, the colours and
+  // the renderer stay the same.
+  SDL_Texture* Texture(SDL_Renderer* r, Color fill, Color outline);
   // Times the pixels were rendered (cache checks, benchmarks).
   int RenderCount() const { return renders_; }
 
  private:
   void Free();
   void DropTextures();
+  void Tint(Color fill, Color outline);
   TextStyle style_;
   TextLayout layout_;
   bool rendered_ = false;
   int renders_ = 0;
   SDL_Surface* fill_ = nullptr;
   SDL_Surface* outline_ = nullptr;
-  SDL_Texture* fillTex_ = nullptr;
-  SDL_Texture* outlineTex_ = nullptr;
+  SDL_Surface* tinted_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Color tintFill_, tintOutline_;
+  bool tintValid_ = false;
   SDL_Renderer* owner_ = nullptr;
   unsigned gen_ = 0;
 };

@@ -58,7 +58,18 @@ void Image::DrawUi(const UiContext& ctx) {
   }
   Rect r = DrawnRect(uv);
   if (r.w <= 0 || r.h <= 0) return;
-  Draw2D::Quad(ctx.renderer, tex, m, r, uv, ToSdlColor(DrawColor()), SDL_BLENDMODE_BLEND);
+  SDL_Color c = ToSdlColor(DrawColor());
+  if (!tex && std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f) {
+    // A plain unturned panel: a filled rectangle is far cheaper than two triangles in software.
+    if (c.a == 0) return;
+    Rect b = Draw2D::ScreenBounds(m, r);
+    SDL_FRect f{b.x, b.y, b.w, b.h};
+    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(ctx.renderer, &f);
+    return;
+  }
+  Draw2D::Quad(ctx.renderer, tex, m, r, uv, c, SDL_BLENDMODE_BLEND);
 }
 
 ENGINE_REGISTER_COMPONENT(engine::Image)

@@ -95,27 +95,27 @@ void Text::DrawUi(const UiContext& ctx) {
   if (text.empty()) return;
   float ppu = ctx.pixelsPerUnit;
   Prepare(ppu);
-  SDL_Texture* fill = raster_.FillTexture(ctx.renderer);
-  if (!fill) return;
+  Color oc = outlineColor;
+  oc.a *= DrawColor().a;
+  SDL_Texture* tex = raster_.Texture(ctx.renderer, DrawColor(), oc);
+  if (!tex) return;
   Rect r = rectTransform()->LocalRect();
   float tw = raster_.Width() / ppu, th = raster_.Height() / ppu;
   Vec2 k = AnchorFraction(alignment);
   Rect box{r.x + (r.w - tw) * k.x, r.y + (r.h - th) * k.y, tw, th};
-  // Whole pixels keep glyphs sharp on an unturned, unscaled label.
   Affine m = ScreenMatrixFor(ctx);
-  if (std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && std::fabs(std::fabs(m.a) - ppu) < 1e-3f) {
-    Vec2 p = m.Apply({box.x, box.y + box.h});
-    Vec2 snapped{std::round(p.x), std::round(p.y)};
-    m.tx += snapped.x - p.x, m.ty += snapped.y - p.y;
+  Rect sb = Draw2D::ScreenBounds(m, box);
+  bool oneToOne = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d < 0 &&
+                  std::fabs(sb.w - raster_.Width()) < 0.5f && std::fabs(sb.h - raster_.Height()) < 0.5f;
+  if (oneToOne) {
+    // Pixel for pixel on whole pixels: sharp glyphs and the cheapest copy.
+    SDL_Rect dst{static_cast<int>(std::lround(sb.x)), static_cast<int>(std::lround(sb.y)), raster_.Width(), raster_.Height()};
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderCopy(ctx.renderer, tex, nullptr, &dst);
+    return;
   }
-  SDL_FRect uv{0, 0, 1, 1};
-  Color tint = DrawColor();
-  if (SDL_Texture* out = raster_.OutlineTexture(ctx.renderer)) {
-    Color oc = outlineColor;
-    oc.a *= tint.a;
-    Draw2D::Quad(ctx.renderer, out, m, box, uv, ToSdlColor(oc), SDL_BLENDMODE_BLEND);
-  }
-  Draw2D::Quad(ctx.renderer, fill, m, box, uv, ToSdlColor(tint), SDL_BLENDMODE_BLEND);
+  Draw2D::Quad(ctx.renderer, tex, m, box, {0, 0, 1, 1}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
 }
 
 ENGINE_REGISTER_COMPONENT(engine::Text)
