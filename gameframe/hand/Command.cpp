@@ -2,7 +2,5 @@
 
 #include <stdexcept>
 
-engine::Routine Command::ExecuteUndo() {
-  throw std::logic_error("Command: undo is not implemented");
-  co_return;
-}
+// Not a routine itself: the error reaches the caller's routine, which stops there.
+engine::Routine Command::ExecuteUndo() { throw std::logic_error("Command: undo is not implemented"); }
