@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -62,3 +64,27 @@ TEST(NarrationClips, EveryRowIsRenderedAndGentle) {
 }
 
 }  // namespace
+
+// Scenes and templates name narration clips by path ("Narrations/en/praise_1");
+// the sound manager plays the clip of that name in the profile's language, so
+// every named clip must exist in every language.
+TEST(NarrationClips, EveryClipTheScenesNameExistsInEveryLanguage) {
+  const std::regex named(R"(Narrations/([A-Za-z-]+)/([A-Za-z0-9_]+))");
+  std::map<std::string, std::string> wanted;  // clip -> first file naming it
+  for (const char* folder : {"scenes", "templates"}) {
+    const auto root = std::filesystem::path(PELLO_ASSETS_DIR) / folder;
+    if (!std::filesystem::exists(root)) continue;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+      if (e.path().extension() != ".json") continue;
+      std::ifstream in(e.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)
+        wanted.emplace((*it)[2].str(), e.path().filename().string());
+    }
+  }
+  ASSERT_FALSE(wanted.empty()) << "no scene names a narration";
+  for (const auto& [clip, file] : wanted)
+    for (const std::string& lang : kLanguages)
+      EXPECT_TRUE(std::filesystem::exists(kNarrations / lang / (clip + ".wav")))
+          << file << " names " << clip << ", which is missing in " << lang;
+}
