@@ -47,8 +47,23 @@ void Collider::Fields(FieldList& f) {
   f.Add("isTrigger", &Collider::isTrigger).Add("offset", &Collider::offset).Add("material", &Collider::material);
 }
 
+Collider::Collider() {
+  static unsigned long long next = 0;
+  serial_ = ++next;
+}
+
 Collider::~Collider() {
-  if (!fixtures_.empty() || own_ || !pairs_.empty()) OnDisable();
+  // Normally OnDisable has run. Without it (the world going away at exit) the
+  // collider leaves quietly: no notices, no other module touched.
+  auto& pw = PhysicsWorld::Instance();
+  DropFixtures(Drop::Silent);
+  pw.Contacts().Forget(this);
+  if (body_) {
+    auto& list = body_->colliders_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+  if (own_) pw.World().DestroyBody(own_);
+  pw.Remove(this);
 }
 
 void Collider::Mix(std::size_t& h, float v) {

@@ -36,7 +36,14 @@ void RigidBody::Fields(FieldList& f) {
 }
 
 RigidBody::~RigidBody() {
-  if (body_) OnDisable();
+  if (!body_) return;
+  // Without OnDisable (the world going away at exit): leave quietly.
+  for (Collider* c : colliders_) {
+    c->DropFixtures(Collider::Drop::Silent);
+    c->body_ = nullptr;
+  }
+  PhysicsWorld::Instance().World().DestroyBody(body_);
+  PhysicsWorld::Instance().Remove(this);
 }
 
 bool RigidBody::Refuse(bool ok, const char* what) const {
