@@ -38,7 +38,10 @@ void Draw2D::Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
     SDL_SetTextureBlendMode(tex, blend);
-    SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // The software renderer turns any "Ex" copy into a rotation through a scratch
+    // surface, even without a turn: plain copies stay plain.
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex, &src, &dst);
+    else SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
   SDL_Vertex v[4];

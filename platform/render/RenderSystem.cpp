@@ -83,6 +83,12 @@ RenderContext RenderSystem::MakeContext(SDL_Renderer* r, int w, int h) {
   return ctx;
 }
 
+void RenderSystem::ForgetRenderer() {
+  Sprite::RendererChanged();
+  compositor_.Forget();
+  lastRenderer_ = nullptr;
+}
+
 void RenderSystem::LateUpdate(float) {
   Rect view;
   if (Camera* cam = Camera::Main()) view = cam->ViewRect();

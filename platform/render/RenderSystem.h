@@ -27,6 +27,11 @@ class RenderSystem : public EngineSystem {
   // The mapping of the main camera for a target of w x h pixels.
   static RenderContext MakeContext(SDL_Renderer* r, int w, int h);
 
+  // The SDL renderer drawn with so far is about to be destroyed: textures made
+  // on it are dropped. A new renderer may reuse the old one's address, so its
+  // owner says so before destroying it.
+  void ForgetRenderer();
+
   void LateUpdate(float dt) override;
   void Draw(SDL_Renderer* renderer) override;
 

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/core/View.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 
 #include <cstdlib>
@@ -21,6 +22,7 @@ class OffscreenTarget {
     View::SetScreenSize(w, h);
   }
   ~OffscreenTarget() {
+    RenderSystem::Instance().ForgetRenderer();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
