@@ -70,6 +70,16 @@ TEST_F(CameraTest, ViewportRunsFromLowerLeftToUpperRight) {
   EXPECT_NEAR(r.w, 7.5f * 16 / 9, 1e-3f);
 }
 
+TEST_F(CameraTest, FittingKeepsTheWidthOfAWideScreenInView) {
+  struct Case {
+    float aspect, want;
+  };
+  // At least 3.75 x 1.776 units of half-width, the half-height capped at 4.8.
+  const Case cases[] = {{16 / 9.f, 3.75f}, {2.2f, 3.75f}, {1.6f, 3.75f * 1.776f / 1.6f}, {4 / 3.f, 4.8f}, {0.5f, 4.8f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(Camera::FitHalfHeight(3.75f, 3.75f * 1.776f, 4.8f, c.aspect), c.want, 1e-3f) << c.aspect;
+}
+
 TEST_F(CameraTest, RedSquareAtAWorldPointIsRedAtItsPixel) {
   test::OffscreenTarget t(160, 90);  // 12 pixels per unit
   Object* camObj = World::Get().Create("Camera");
