@@ -127,6 +127,16 @@ class AudioFrame : public EngineSystem {
   }
 
   void Flush() {
+    // Paced by the frame clock, commands act at the output frame of the frame
+    // that sent them, one device buffer later, so the output keeps the frame
+    // clock's timing to the sample. Otherwise they act at once.
+    int64_t at = 0;
+    if (Paced()) {
+      double since = Time::RealTime() - Time::UnscaledDeltaTime() - openedAt_;
+      at = renderedAtOpen_ + device_.BufferFrames() + static_cast<int64_t>(std::llround(since * Mixer::kRate));
+    }
+    for (MixerCommand& c : pending_)
+      if (c.at == 0) c.at = at;
     size_t sent = 0;
     while (sent < pending_.size() && mixer_.Push(pending_[sent])) ++sent;
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(sent));
@@ -163,8 +173,10 @@ class AudioFrame : public EngineSystem {
   // The disk driver writes as fast as a real device plays; a headless run
   // would race ahead of it and its sounds would end in the file before they
   // began. Hold the frame until the device has caught up with the frame clock.
+  bool Paced() const { return device_.IsOpen() && device_.Driver() == "disk"; }
+
   void Pace() {
-    if (device_.Driver() != "disk") return;
+    if (!Paced()) return;
     double lead = device_.BufferFrames();
     double target = (Time::RealTime() - openedAt_) * Mixer::kRate - lead;
     Uint64 start = SDL_GetTicks64();

@@ -28,6 +28,12 @@ class CommandQueue {
     tail_.store(tail + 1, std::memory_order_release);
     return true;
   }
+  // Consumer side: the next item without taking it, or null.
+  const T* Peek() const {
+    size_t tail = tail_.load(std::memory_order_relaxed);
+    if (tail == head_.load(std::memory_order_acquire)) return nullptr;
+    return &items_[tail & (N - 1)];
+  }
   size_t Size() const { return head_.load(std::memory_order_acquire) - tail_.load(std::memory_order_acquire); }
   static constexpr size_t Capacity() { return N; }
 

@@ -1,14 +1,14 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
 namespace engine {
 namespace {
 constexpr float kGlideStep = 1.f / Mixer::kGlideFrames;
-
-inline float Glide(float now, float target) { return now + std::clamp(target - now, -kGlideStep, kGlideStep); }
+constexpr float kLowestPitch = 0.01f, kHighestPitch = 8.f;
 }  // namespace
 
 Mixer::Mixer() {
@@ -46,7 +46,7 @@ void Mixer::Apply(const MixerCommand& c) {
     // Sounds start at their level, since a glide-in would soften every attack;
     // one that starts in its middle glides in so that the cut does not click.
     v.gain = v.position > 0 ? 0.f : v.volume;
-    v.pitch = v.pitchNow = c.pitch;
+    v.pitch = v.pitchNow = std::clamp(c.pitch, kLowestPitch, kHighestPitch);
     if (!v.samples || v.frames <= 0) {
       Finish(c.slot, v);
       return;
@@ -58,7 +58,7 @@ void Mixer::Apply(const MixerCommand& c) {
   switch (c.kind) {
     case MixerCommand::Kind::Update:
       v.volume = std::clamp(c.volume, 0.f, 1.f);
-      v.pitch = c.pitch;
+      v.pitch = std::clamp(c.pitch, kLowestPitch, kHighestPitch);
       v.loop = c.loop;
       break;
     case MixerCommand::Kind::Pause:
@@ -78,28 +78,43 @@ template <int Channels>
 void Mixer::MixVoice(int slot, Voice& v, float* acc, int n) {
   const float* s = v.samples;
   const int64_t frames = v.frames;
-  const double length = static_cast<double>(frames);
+  const double length = static_cast<double>(frames), last = length - 1;
+  // Gain and pitch move in straight lines across the block; the gain never
+  // faster than a full-scale change per glide time.
   const float target = v.state == State::Playing ? v.volume : 0.f;
-  const float pitchFrom = v.pitchNow, pitchStep = (v.pitch - v.pitchNow) / static_cast<float>(n);
+  const float reach = kGlideStep * static_cast<float>(n);
+  const float gainEnd = v.gain + std::clamp(target - v.gain, -reach, reach);
+  const float gainStep = (gainEnd - v.gain) / static_cast<float>(n);
+  const float pitchStep = (v.pitch - v.pitchNow) / static_cast<float>(n);
+  const float pitchMax = std::max(v.pitchNow, v.pitch);
   double pos = v.position;
-  float gain = v.gain;
-  for (int i = 0; i < n; ++i) {
-    int64_t a = static_cast<int64_t>(pos);
-    float t = static_cast<float>(pos - static_cast<double>(a));
-    int64_t b = a + 1;
-    if (b >= frames) b = v.loop ? 0 : a;
-    gain = Glide(gain, target);
+  float gain = v.gain, pitch = v.pitchNow;
+  auto mixAt = [&](int i, int64_t a, int64_t b, float t) {
+    gain += gainStep;
     if constexpr (Channels == 1) {
-      float x = s[a] + (s[b] - s[a]) * t;
-      acc[2 * i] += x * gain;
-      acc[2 * i + 1] += x * gain;
+      float x = (s[a] + (s[b] - s[a]) * t) * gain;
+      acc[2 * i] += x;
+      acc[2 * i + 1] += x;
     } else {
-      float l = s[2 * a] + (s[2 * b] - s[2 * a]) * t;
-      float r = s[2 * a + 1] + (s[2 * b + 1] - s[2 * a + 1]) * t;
-      acc[2 * i] += l * gain;
-      acc[2 * i + 1] += r * gain;
+      acc[2 * i] += (s[2 * a] + (s[2 * b] - s[2 * a]) * t) * gain;
+      acc[2 * i + 1] += (s[2 * a + 1] + (s[2 * b + 1] - s[2 * a + 1]) * t) * gain;
     }
-    pos += static_cast<double>(pitchFrom + pitchStep * static_cast<float>(i + 1));
+    pitch += pitchStep;
+    pos += static_cast<double>(pitch);
+  };
+  for (int i = 0; i < n;) {
+    // Samples that can be read before the next one would pass the last frame:
+    // no end or loop checks for these.
+    int safe = pos < last ? static_cast<int>(std::min<double>(n - i, std::floor((last - pos) / pitchMax))) : 0;
+    for (int end = i + safe; i < end; ++i) {
+      int64_t a = static_cast<int64_t>(pos);
+      mixAt(i, a, a + 1, static_cast<float>(pos - static_cast<double>(a)));
+    }
+    if (i >= n) break;
+    int64_t a = std::min(static_cast<int64_t>(pos), frames - 1);
+    int64_t b = a + 1 < frames ? a + 1 : (v.loop ? 0 : a);
+    mixAt(i, a, b, static_cast<float>(pos - static_cast<double>(a)));
+    ++i;
     if (pos >= length) {
       if (!v.loop) {
         Finish(slot, v);
@@ -107,28 +122,33 @@ void Mixer::MixVoice(int slot, Voice& v, float* acc, int n) {
       }
       pos = std::fmod(pos, length);
     }
-    if (gain <= 0.f && target <= 0.f && v.state != State::Playing) {
-      if (v.state == State::Stopping) {
-        Finish(slot, v);
-        return;
-      }
-      v.state = State::Paused;
-      break;
-    }
   }
   v.position = pos;
-  v.gain = gain;
+  v.gain = gainEnd;
   v.pitchNow = v.pitch;
+  if (gainEnd <= 0.f && v.state == State::Stopping) Finish(slot, v);
+  else if (gainEnd <= 0.f && v.state == State::Pausing) v.state = State::Paused;
 }
 
 void Mixer::Render(float* out, int frames) {
+  const int64_t base = rendered_.load(std::memory_order_relaxed);
   MixerCommand c;
-  while (queue_.Pop(c)) Apply(c);
+  auto applyDue = [&](int64_t now) {
+    while (const MixerCommand* next = queue_.Peek()) {
+      if (next->at > now) return next->at;
+      queue_.Pop(c);
+      Apply(c);
+    }
+    return INT64_MAX;
+  };
+  if (frames == 0) applyDue(INT64_MAX);
   const float masterTarget = muted_.load(std::memory_order_relaxed)
                                  ? 0.f
                                  : std::clamp(master_.load(std::memory_order_relaxed), 0.f, 1.f);
   for (int done = 0; done < frames;) {
-    int n = std::min(kBlock, frames - done);
+    // A block ends where the next command is due.
+    int64_t due = applyDue(base + done);
+    int n = static_cast<int>(std::min<int64_t>({kBlock, frames - done, due - (base + done)}));
     std::memset(acc_, 0, sizeof(float) * static_cast<size_t>(n) * kChannels);
     for (int slot = 0; slot < kSlots; ++slot) {
       Voice& v = voices_[slot];
@@ -137,11 +157,16 @@ void Mixer::Render(float* out, int frames) {
       else MixVoice<1>(slot, v, acc_, n);
     }
     float* o = out + static_cast<size_t>(done) * kChannels;
+    const float reach = kGlideStep * static_cast<float>(n);
+    const float masterEnd = masterGain_ + std::clamp(masterTarget - masterGain_, -reach, reach);
+    const float masterStep = (masterEnd - masterGain_) / static_cast<float>(n);
+    float g = masterGain_;
     for (int i = 0; i < n; ++i) {
-      masterGain_ = Glide(masterGain_, masterTarget);
-      o[2 * i] = Limit(acc_[2 * i] * masterGain_);
-      o[2 * i + 1] = Limit(acc_[2 * i + 1] * masterGain_);
+      g += masterStep;
+      o[2 * i] = Limit(acc_[2 * i] * g);
+      o[2 * i + 1] = Limit(acc_[2 * i + 1] * g);
     }
+    masterGain_ = masterEnd;
     done += n;
   }
   rendered_.fetch_add(frames, std::memory_order_release);

@@ -17,6 +17,9 @@ struct MixerCommand {
   Kind kind = Kind::Start;
   uint16_t slot = 0;
   uint32_t generation = 0;  // which occupant of the slot the command is for
+  // The output frame (counted from the mixer's first) from which the command
+  // acts; one that is already past acts at once.
+  int64_t at = 0;
   // Start only: the clip's samples at the mixer rate; they stay alive until
   // FinishedGeneration(slot) reports this generation.
   const float* samples = nullptr;
@@ -50,7 +53,8 @@ class Mixer {
   void SetMuted(bool m) { muted_.store(m, std::memory_order_relaxed); }
   int64_t RenderedFrames() const { return rendered_.load(std::memory_order_acquire); }
 
-  // Audio thread: applies the queued commands, then writes `frames` stereo frames.
+  // Audio thread: writes `frames` stereo frames, applying each queued command
+  // at its frame. With no frames it applies every queued command.
   void Render(float* out, int frames);
 
   // The soft limit applied to every output sample; |result| < 1.
