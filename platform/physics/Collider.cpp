@@ -47,6 +47,11 @@ void Collider::Fields(FieldList& f) {
   f.Add("isTrigger", &Collider::isTrigger).Add("offset", &Collider::offset).Add("material", &Collider::material);
 }
 
+Collider::Collider() {
+  static unsigned long long next = 0;
+  serial_ = ++next;
+}
+
 Collider::~Collider() {
   if (!fixtures_.empty() || own_ || !pairs_.empty()) OnDisable();
 }

@@ -35,6 +35,7 @@ class Collider : public Component, public PointerTarget {
   PhysicsMaterial material;
   static void Fields(FieldList& f);
 
+  Collider();
   ~Collider() override;
 
   RigidBody* AttachedRigidBody() const { return body_; }
@@ -90,6 +91,7 @@ class Collider : public Component, public PointerTarget {
   const void* receiverLast_ = nullptr;
   bool hasReceivers_ = false;
   size_t index_ = 0;  // in the physics world's collider list
+  unsigned long long serial_ = 0;  // creation order: the older side of a contact hears first
 };
 
 }  // namespace engine

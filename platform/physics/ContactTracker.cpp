@@ -56,8 +56,8 @@ void ContactTracker::Touch(b2Fixture* fa, b2Fixture* fb, b2Contact* contact) {
   if (fresh) {
     auto owned = std::make_unique<ContactPair>();
     p = owned.get();
-    p->a = static_cast<Collider*>(const_cast<void*>(key.a));
-    p->b = static_cast<Collider*>(const_cast<void*>(key.b));
+    p->a = ca->serial_ < cb->serial_ ? ca : cb;
+    p->b = p->a == ca ? cb : ca;
     p->refA = p->a;
     p->refB = p->b;
     p->trigger = fa->IsSensor() || fb->IsSensor();
@@ -129,7 +129,7 @@ void ContactTracker::EndAllOf(Collider* c) {
   }
   // The pairs stay in the graveyard until the next delivery is over.
   for (ContactPair* p : mine)
-    for (int side = 0; side < 2; ++side) Send(*p, side, Kind::End, false);
+    for (int side = 0; side < 2; ++side) SendEnd(*p, side);
 }
 
 void ContactTracker::ForgetFixture(b2Fixture* f) {
@@ -213,22 +213,30 @@ void ContactTracker::ResolveLimbo() {
   }
 }
 
-void ContactTracker::Send(ContactPair& p, int side, Kind kind, bool stay) {
+bool ContactTracker::Reachable(ContactPair& p, int side, bool ending) const {
   Collider* self = side == 0 ? p.refA.Get() : p.refB.Get();
   Collider* other = side == 0 ? p.refB.Get() : p.refA.Get();
-  if (!self || !other) return;
+  if (!self || !other) return false;
   Object* o = self->object();
-  if (!o || o->IsDestroyed() || !o->ActiveInHierarchy()) return;
-  if (kind == Kind::Begin && !stay) {
-    if (p.gotBegin[side] || self->IsDestroyed()) return;
-    p.gotBegin[side] = true;
-  } else if (kind == Kind::End) {
-    if (!p.gotBegin[side] || p.gotEnd[side]) return;
-    p.gotEnd[side] = true;
-  } else if (!p.gotBegin[side] || p.gotEnd[side] || self->IsDestroyed()) {
+  if (!o || o->IsDestroyed() || !o->ActiveInHierarchy()) return false;
+  return ending || !self->IsDestroyed();
+}
+
+void ContactTracker::SendEnd(ContactPair& p, int side) {
+  if (!p.gotBegin[side] || p.gotEnd[side]) return;
+  if (p.pending[side]) {
+    p.endAfter[side] = true;
     return;
   }
+  p.gotEnd[side] = true;
+  if (Reachable(p, side, true)) Run(p, side, Kind::End, false);
+}
+
+void ContactTracker::Run(ContactPair& p, int side, Kind kind, bool stay) {
+  Collider* self = side == 0 ? p.refA.Get() : p.refB.Get();
+  Collider* other = side == 0 ? p.refB.Get() : p.refA.Get();
   if (!self->HasReceivers()) return;
+  Object* o = self->object();
   Collision col;
   if (!p.trigger) {
     col.self = self;
@@ -273,9 +281,21 @@ void ContactTracker::Deliver() {
     ContactPair& p = *n.pair;
     if (n.kind == Kind::Begin) {
       if (p.killed) continue;
-      for (int side = 0; side < 2 && !p.killed; ++side) Send(p, side, Kind::Begin, false);
+      // Both sides learn of the contact, whatever the first one does about it.
+      for (int side = 0; side < 2; ++side)
+        if (!p.gotBegin[side] && Reachable(p, side, false)) p.gotBegin[side] = p.pending[side] = true;
+      for (int side = 0; side < 2; ++side) {
+        if (!p.pending[side]) continue;
+        p.pending[side] = false;
+        if (Reachable(p, side, false)) Run(p, side, Kind::Begin, false);
+        if (p.endAfter[side]) {
+          p.endAfter[side] = false;
+          p.gotEnd[side] = true;
+          if (Reachable(p, side, true)) Run(p, side, Kind::End, false);
+        }
+      }
     } else {
-      for (int side = 0; side < 2; ++side) Send(p, side, Kind::End, false);
+      for (int side = 0; side < 2; ++side) SendEnd(p, side);
     }
   }
   notices_.clear();
@@ -285,7 +305,8 @@ void ContactTracker::Deliver() {
     if (p->touching > 0 && p->beganStep != step_ && (p->a->HasReceivers() || p->b->HasReceivers()))
       staying.push_back(p.get());
   for (ContactPair* p : staying)
-    for (int side = 0; side < 2 && !p->ended; ++side) Send(*p, side, Kind::Begin, true);
+    for (int side = 0; side < 2 && !p->ended; ++side)
+      if (p->gotBegin[side] && !p->gotEnd[side] && Reachable(*p, side, false)) Run(*p, side, Kind::Begin, true);
   --delivering_;
   if (delivering_ == 0 && notices_.empty()) graveyard_.clear();
   ++step_;

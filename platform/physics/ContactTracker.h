@@ -19,7 +19,8 @@ namespace engine {
 class Collider;
 
 struct ContactPair {
-  Collider* a = nullptr;  // lower address
+  Collider* a = nullptr;  // the older collider
+
   Collider* b = nullptr;
   Ref<Collider> refA, refB;
   bool trigger = false;
@@ -31,6 +32,8 @@ struct ContactPair {
   bool killed = false;    // a collider left: no begin is delivered any more
   bool gotBegin[2] = {false, false};
   bool gotEnd[2] = {false, false};
+  bool pending[2] = {false, false};   // begin committed, its hooks not run yet
+  bool endAfter[2] = {false, false};  // ended while the begin was pending
   Vec2 beginVelocity;                 // b's velocity minus a's when it began
   std::vector<ContactPoint> beginPoints;  // normals from b towards a
   std::vector<b2Contact*> contacts;   // touching solid Box2D contacts
@@ -82,7 +85,9 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   void Touch(b2Fixture* fa, b2Fixture* fb, b2Contact* contact);
   void Untouch(b2Fixture* fa, b2Fixture* fb, b2Contact* contact);
   void Kill(ContactPair* p);
-  void Send(ContactPair& p, int side, Kind kind, bool stay);
+  bool Reachable(ContactPair& p, int side, bool ending) const;
+  void Run(ContactPair& p, int side, Kind kind, bool stay);
+  void SendEnd(ContactPair& p, int side);
   void CapturePoints(ContactPair& p, b2Contact* c, std::vector<ContactPoint>& out) const;
 
   std::unordered_map<Key, std::unique_ptr<ContactPair>, KeyHash> pairs_;
