@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/automation/Dump.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
@@ -323,6 +324,24 @@ TEST_F(ManagerUserTest, AFolderInPlaceOfTheFileIsMovedAsideToo) {
   EXPECT_TRUE(fs::is_regular_file(SaveFile()));
   EXPECT_EQ(OtherSaveFiles().size(), 1u);
   ReadSave();
+}
+
+}  // namespace
+
+namespace {
+
+// The automation dump shows the profile in use and what the file holds.
+TEST_F(ManagerUserTest, TheDumpShowsTheCurrentProfileAndTheSavedRecord) {
+  SetDevice("es", "es-MX");
+  ManagerUser::DataLoad();
+  ProfileManager::Instance().CreateProfile(Character::Odrin);
+  auto dump = engine::Dump::Make();
+  EXPECT_EQ(dump["currentProfile"]["CharacterProfile"], "Odrin");
+  EXPECT_EQ(dump["currentProfile"]["_language"], "la");
+  EXPECT_EQ(dump["currentProfile"]["Games"][1]["State"], "UNLOCKED");
+  EXPECT_EQ(dump["saveData"]["LastProfile"], "Odrin");
+  EXPECT_EQ(dump["saveData"]["Profiles"][1]["Created"], true);
+  EXPECT_EQ(dump["saveData"]["Profiles"][1]["CharacterProfile"], 0);
 }
 
 }  // namespace
