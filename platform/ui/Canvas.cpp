@@ -55,8 +55,15 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   CanvasSystem::Instance().Add(this);
-  registeredWorld_ = !IsScreenSpace();
-  if (registeredWorld_) Renderer::OnEnable();
+  SyncMode();
+}
+
+void Canvas::SyncMode() {
+  bool world = !IsScreenSpace();
+  if (world == registeredWorld_) return;
+  registeredWorld_ = world;
+  if (world) Renderer::OnEnable();
+  else Renderer::OnDisable();
 }
 
 void Canvas::OnDisable() {

@@ -5,7 +5,8 @@
 // matching its width, its height or a blend (0 width .. 1 height). In world
 // space it is a rectangle of the reference resolution in its object's space
 // (scale the object to size it, e.g. 0.01), sorted with the world's renderers
-// by sorting layer and order. Set the mode before the canvas is enabled.
+// by sorting layer and order. The mode may change at any time; the interface
+// layer follows it before the next draw.
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiTypes.h"
 
@@ -36,6 +37,8 @@ class Canvas : public Renderer {
   // World space: drawn in the world's order.
   void Draw(const RenderContext& ctx) override;
   bool WorldBounds(Rect& out) const override;
+  // Joins the world's renderers in world space, leaves them in screen space.
+  void SyncMode();
 
  private:
   bool registeredWorld_ = false;

@@ -110,7 +110,10 @@ void CanvasSystem::RefreshCanvas(Canvas& c) {
 }
 
 void CanvasSystem::Refresh() {
-  for (Canvas* c : std::vector<Canvas*>(canvases_)) RefreshCanvas(*c);
+  for (Canvas* c : std::vector<Canvas*>(canvases_)) {
+    c->SyncMode();
+    RefreshCanvas(*c);
+  }
 }
 
 void CanvasSystem::LateUpdate(float) { Refresh(); }
