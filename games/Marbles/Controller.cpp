@@ -107,13 +107,17 @@ void Controller::SpawnMarbles() {
   auto test = [this](Vec2 p, SpawnArea& s) { WillCollide(p, s); };
   if (_playerSpawner && _currentAssets.Marble) {
     _playerSpawner->OnTestPoint = test;
-    for (engine::Object* o : _playerSpawner->CustomSpawn(*_currentAssets.Marble.Get(), _maxPoints))
+    for (engine::Object* o : _playerSpawner->CustomSpawn(*_currentAssets.Marble.Get(), _maxPoints)) {
+      o->name = "ChildMarble" + std::to_string(_playerMarbles.size() + 1);
       _playerMarbles.emplace_back(o);
+    }
   }
   if (_competitorSpawner && _wolfMarbleTemplate) {
     _competitorSpawner->OnTestPoint = test;
-    for (engine::Object* o : _competitorSpawner->CustomSpawn(*_wolfMarbleTemplate.Get(), _maxPoints))
+    for (engine::Object* o : _competitorSpawner->CustomSpawn(*_wolfMarbleTemplate.Get(), _maxPoints)) {
+      o->name = "WolfMarble" + std::to_string(_wolfMarbles.size() + 1);
       _wolfMarbles.emplace_back(o);
+    }
   }
   auto fill = [](Turn* t, const std::vector<engine::Ref<engine::Object>>& objs) {
     if (!t) return;
