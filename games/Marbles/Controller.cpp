@@ -67,7 +67,7 @@ void Controller::Fields(engine::FieldList& f) {
       .Add("_wolfJar", &Controller::_wolfJar)
       .Add("_pelloJar", &Controller::_pelloJar)
       .Add("_marblesAnimationEnd", &Controller::_marblesAnimationEnd)
-      .Add("_handTemplate", &Controller::_handTemplate)
+      .Add("_handSkeleton", &Controller::_handSkeleton)
       .Add("_tutorialCheck", &Controller::_tutorialCheck)
       .Add("_ended", &Controller::_ended)
       .Add("_isPointing", &Controller::_isPointing);
@@ -349,14 +349,22 @@ void Controller::Restart2() { Transition::Load("Marbles"); }
 
 engine::Routine Controller::HandTutorial() {
   if (!_hole || _playerMarbles.empty() || !_playerMarbles.front()) co_return;
-  const engine::Template* tpl = nullptr;
-  if (Main* hub = Main::Instance.Get())
-    if (hub->HandTemplate) tpl = hub->HandTemplate.Get();
-  if (!tpl && _handTemplate) tpl = _handTemplate.Get();
-  if (!tpl) co_return;
   Vec2 start = _playerMarbles.front()->Position2();
   Vec2 d = ShotMath::Normalized(start - _hole->obj().Position2());
-  _handObject = tpl->Instantiate(Vec3(start, -1));
+  Main* hub = Main::Instance.Get();
+  if (hub && hub->HandTemplate) {
+    _handObject = hub->HandTemplate->Instantiate(Vec3(start, -1));
+  } else if (_handSkeleton) {
+    _handObject = engine::World::Get().Create("TutorialHand");
+    _handObject->SetPosition(Vec3(start, -1));
+    auto* skel = _handObject->AddComponent<engine::SkeletonAnimation>();
+    skel->sortingLayer = "Overlay";
+    skel->sortingOrder = 20;
+    skel->SetSkeletonData(_handSkeleton.ptr, _handSkeleton.path);
+    skel->Initialize();
+  }
+  if (!_handObject) co_return;
+  _handObject->name = "TutorialHand";
   engine::RoutineHandle loop = StartRoutine(HandLoop(start, start + d * 2));
   co_await engine::Wait::Until([this] { return _tutorialCheck; });
   loop.Stop();

@@ -18,6 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Template.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "playerdata/Profile.h"
 
 namespace engine {
@@ -85,7 +86,7 @@ class Controller : public Level {
   engine::Ref<engine::SkeletonAnimation> _playerInGameCharacter, _wolfInGameCharacter;
   engine::Ref<engine::Object> _wolfJar, _pelloJar;
   engine::Ref<EndPots> _marblesAnimationEnd;
-  engine::Asset<engine::Template> _handTemplate;  // used when the hub has no hand template
+  engine::Asset<engine::SkeletonData> _handSkeleton;  // the hand's figure when the hub has no hand template
   engine::Ref<engine::Object> _handObject;
   bool _tutorialCheck = false;
   bool _ended = false;

@@ -89,7 +89,7 @@ quit
 // points and the match is lost.
 TEST(MarblesScenarioTest, AChildWhoNeverShootsLosesToTheWolf) {
   std::string script = "wait 10 frames\n";
-  for (int i = 0; i < 30; ++i)
+  for (int i = 0; i < 45; ++i)
     script += "press world -3.68 -0.13\nrelease world -3.68 -0.13\nwait 3.5 seconds\n";
   script += "screenshot {dir}/end.png\ndump {dir}/end.json\nquit\n";
   auto r = testing_support::RunScenario("marbles-lost", script, kOptions);
