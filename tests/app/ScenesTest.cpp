@@ -65,7 +65,7 @@ struct ScenesTest : testing_support::EngineFixture {
 };
 
 TEST_F(ScenesTest, EveryAppSceneFileReads) {
-  engine::SceneFile::RegisterLoader();  // scenes name templates
+  engine::SceneFile::RegisterLoader();  // scenes name templates, as the app's start registers
   for (const std::string& path : engine::Assets::List("scenes", {".json"})) {
     EXPECT_NO_THROW(engine::SceneFile::Read(path)) << path;
   }
