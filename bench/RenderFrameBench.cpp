@@ -19,6 +19,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SoftCanvas.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -32,9 +33,13 @@ const char* kArt[] = {"art/ui/marbles/marble_blue.svg", "art/ui/marbles/marble_r
 struct Target {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  Target() { View::SetScreenSize(1280, 720); }
+  Target() {
+    SoftCanvas::Attach(renderer, surface);  // as the headless app draws
+    View::SetScreenSize(1280, 720);
+  }
   ~Target() {
     RenderSystem::Instance().ForgetRenderer();
+    SoftCanvas::Detach(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }

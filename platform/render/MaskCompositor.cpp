@@ -6,6 +6,8 @@
 #include "platform/core/Object.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftCanvas.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteMask.h"
 
 namespace engine {
@@ -92,6 +94,36 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
   }
 
   int w = x1 - x0, h = y1 - y0;
+  RenderContext off = ctx;
+  off.worldToScreen = Affine{1, 0, 0, 1, -area.x, -area.y} * ctx.worldToScreen;
+  off.width = w;
+  off.height = h;
+  off.blendOverride = SDL_BLENDMODE_BLEND;
+  // Sprites on a surface we draw ourselves: into a premultiplied scratch picture.
+  if (SoftCanvas* soft = SoftCanvas::For(sdl); soft && dynamic_cast<SpriteRenderer*>(&r)) {
+    scratch_.Resize(w, h);
+    soft->Push(&scratch_);
+    r.Draw(off);
+    soft->Pop();
+    for (int y = 0; y < h; ++y) {
+      uint32_t* row = scratch_.Row(y);
+      float py = static_cast<float>(y0 + y) + 0.5f;
+      for (int x = 0; x < w; ++x) {
+        if (!row[x]) continue;
+        Vec2 s{static_cast<float>(x0 + x) + 0.5f, py};
+        bool covered = false;
+        for (const ScreenMask& m : near)
+          if (m.screen.Contains(s) && m.mask->CoversLocal(m.screenToLocal.Apply(s))) {
+            covered = true;
+            break;
+          }
+        if (covered != inside) row[x] = 0;
+      }
+    }
+    scratch_.FindSpans();
+    if ((soft = SoftCanvas::For(sdl))) soft->Blit(scratch_, x0, y0, ToSdlBlend(r.blend));
+    return;
+  }
   if (!Ensure(sdl, w, h)) return;
   SDL_Texture* previous = SDL_GetRenderTarget(sdl);
   SDL_SetRenderTarget(sdl, target_);
@@ -100,11 +132,6 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
   SDL_RenderFillRect(sdl, &whole);
-  RenderContext off = ctx;
-  off.worldToScreen = Affine{1, 0, 0, 1, -area.x, -area.y} * ctx.worldToScreen;
-  off.width = w;
-  off.height = h;
-  off.blendOverride = SDL_BLENDMODE_BLEND;
   r.Draw(off);
   pixels_.resize(static_cast<size_t>(w) * h);
   SDL_RenderReadPixels(sdl, &whole, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4);

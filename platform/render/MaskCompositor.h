@@ -10,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/SoftImage.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ class MaskCompositor {
   SDL_Texture* result_ = nullptr;
   int texW_ = 0, texH_ = 0;
   std::vector<Uint32> pixels_;
+  SoftImage scratch_;  // the software path's picture of the masked renderer
 };
 
 }  // namespace engine
