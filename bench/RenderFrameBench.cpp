@@ -125,6 +125,11 @@ void BM_RenderFrame(benchmark::State& state) {
     for (Object* b : bars) b->SetLocalScale(Vec3{1, level, 1});
     Engine::Draw(t.renderer);
   }
+  if (SoftCanvas* soft = SoftCanvas::For(t.renderer)) {
+    state.counters["cached"] = static_cast<double>(soft->CachedPictures());
+    state.counters["MB"] = static_cast<double>(soft->CachedBytes()) / (1 << 20);
+    state.counters["made"] = static_cast<double>(soft->PicturesMade());
+  }
   Engine::Reset();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -66,6 +66,10 @@ void Draw2D::Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureBlendMode(tex, blend);
   } else {
+    if (SoftCanvas* soft = SoftCanvas::For(r)) {
+      soft->Triangles(v, idx, 6, blend);
+      return;
+    }
     SDL_SetRenderDrawBlendMode(r, blend);
   }
   SDL_RenderGeometry(r, tex, v, 4, idx, 6);

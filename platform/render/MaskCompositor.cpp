@@ -43,6 +43,34 @@ bool MaskCompositor::Ensure(SDL_Renderer* r, int w, int h) {
   return true;
 }
 
+const MaskCompositor::Coverage& MaskCompositor::CoverageOf(const SpriteMask* mask, const Affine& screenToLocal,
+                                                            const Rect& screen) {
+  if (coverage_.size() > 64) coverage_.clear();  // masks come and go: start again now and then
+  Coverage& c = coverage_[mask];
+  const Sprite* sp = mask->sprite.Get();
+  int raster = sp ? sp->RasterWidth() : 0;
+  Rect local = mask->LocalRect();
+  auto same = [](const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+  };
+  if (c.valid && c.sprite == sp && c.raster == raster && c.cutoff == mask->alphaCutoff && same(c.screenToLocal, screenToLocal) &&
+      c.local.x == local.x && c.local.y == local.y && c.local.w == local.w && c.local.h == local.h)
+    return c;
+  c.valid = true, c.sprite = sp, c.raster = raster, c.cutoff = mask->alphaCutoff, c.screenToLocal = screenToLocal;
+  c.local = local;
+  c.x = static_cast<int>(std::floor(screen.x)), c.y = static_cast<int>(std::floor(screen.y));
+  c.w = std::max(0, static_cast<int>(std::ceil(screen.x + screen.w)) - c.x);
+  c.h = std::max(0, static_cast<int>(std::ceil(screen.y + screen.h)) - c.y);
+  c.bits.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0);
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      Vec2 s{static_cast<float>(c.x + x) + 0.5f, static_cast<float>(c.y + y) + 0.5f};
+      if (screen.Contains(s) && mask->CoversLocal(screenToLocal.Apply(s)))
+        c.bits[static_cast<size_t>(y) * static_cast<size_t>(c.w) + static_cast<size_t>(x)] = 1;
+    }
+  return c;
+}
+
 void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rect& sb,
                                 const std::vector<SpriteMask*>& masks) {
   bool inside = r.maskInteraction == MaskInteraction::VisibleInsideMask;
@@ -105,20 +133,24 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
     soft->Push(&scratch_);
     r.Draw(off);
     soft->Pop();
+    // The masks' pixels over the area, from each mask's screen-size coverage.
+    covered_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (const ScreenMask& m : near) {
+      const Coverage& c = CoverageOf(m.mask, m.screenToLocal, m.screen);
+      int ax = std::max(x0, c.x), ay = std::max(y0, c.y);
+      int bx = std::min(x1, c.x + c.w), by = std::min(y1, c.y + c.h);
+      for (int y = ay; y < by; ++y) {
+        const uint8_t* from = c.bits.data() + static_cast<size_t>(y - c.y) * static_cast<size_t>(c.w) + (ax - c.x);
+        uint8_t* to = covered_.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(w) + (ax - x0);
+        for (int x = 0; x < bx - ax; ++x) to[x] |= from[x];
+      }
+    }
+    const uint8_t keep = inside ? 1 : 0;
     for (int y = 0; y < h; ++y) {
       uint32_t* row = scratch_.Row(y);
-      float py = static_cast<float>(y0 + y) + 0.5f;
-      for (int x = 0; x < w; ++x) {
-        if (!row[x]) continue;
-        Vec2 s{static_cast<float>(x0 + x) + 0.5f, py};
-        bool covered = false;
-        for (const ScreenMask& m : near)
-          if (m.screen.Contains(s) && m.mask->CoversLocal(m.screenToLocal.Apply(s))) {
-            covered = true;
-            break;
-          }
-        if (covered != inside) row[x] = 0;
-      }
+      const uint8_t* cov = covered_.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+      for (int x = 0; x < w; ++x)
+        if (cov[x] != keep) row[x] = 0;
     }
     scratch_.FindSpans();
     if ((soft = SoftCanvas::For(sdl))) soft->Blit(scratch_, x0, y0, ToSdlBlend(r.blend));

@@ -11,14 +11,6 @@ SoftTint SoftTint::From(SDL_Color c) {
   return {f(c.r), f(c.g), f(c.b), c.a};
 }
 
-uint32_t SoftBlend::Premultiply(uint32_t p) {
-  uint32_t a = p >> 24;
-  if (a == 255) return p;
-  if (a == 0) return 0;
-  uint32_t r = Div255(((p >> 16) & 255) * a), g = Div255(((p >> 8) & 255) * a), b = Div255((p & 255) * a);
-  return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
 void SoftBlend::SpanScalar(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
   bool tinted = !t.IsIdentity();
   for (int i = 0; i < n; ++i) {
@@ -68,8 +60,8 @@ void SoftBlend::SpanScalar(uint32_t* dst, const uint32_t* src, int n, SoftTint t
 namespace {
 // Rounded x / 255 in every 16-bit lane.
 inline __m128i Div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  // (x + 128) * 257 >> 16 is the same rounding as Div255.
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 // Alpha of each pixel in all four of its lanes (16-bit lanes b, g, r, a).
 inline __m128i Alphas(__m128i x) {
@@ -79,10 +71,12 @@ inline __m128i Alphas(__m128i x) {
 }  // namespace
 #endif
 
-void SoftBlend::Span(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
-  int i = 0;
+namespace {
 #if defined(__SSE2__)
-  if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL) {
+// Whole blocks of four pixels; returns how many pixels it did.
+int SpanSse2(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
+  int i = 0;
+  {
     const __m128i zero = _mm_setzero_si128();
     const __m128i ff = _mm_set1_epi16(255);
     const __m128i tint = _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g),
@@ -91,9 +85,15 @@ void SoftBlend::Span(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_
     const bool tinted = !t.IsIdentity();
     // Alpha lanes of the result keep the target's alpha (add, multiply).
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool opaqueCopies = !tinted && mode == SDL_BLENDMODE_BLEND;
     for (; i + 4 <= n; i += 4) {
       __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;  // nothing to add
+      if (opaqueCopies && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), alphaMask)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);  // opaque over anything: the source
+        continue;
+      }
       __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
       __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
       if (tinted) slo = Div255x8(_mm_mullo_epi16(slo, tint)), shi = Div255x8(_mm_mullo_epi16(shi, tint));
@@ -119,8 +119,26 @@ void SoftBlend::Span(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
     }
   }
+  return i;
+}
 #endif
-  if (i < n) SpanScalar(dst + i, src + i, n - i, t, mode);
+}  // namespace
+
+void SoftBlend::Span(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
+#if defined(__SSE2__)
+  if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL) {
+    int i = SpanSse2(dst, src, n, t, mode);
+    if (i == n) return;
+    // The last one to three pixels go through a block of four too.
+    uint32_t d[4] = {0, 0, 0, 0}, s[4] = {0, 0, 0, 0};
+    int rest = n - i;
+    for (int k = 0; k < rest; ++k) d[k] = dst[i + k], s[k] = src[i + k];
+    SpanSse2(d, s, 4, t, mode);
+    for (int k = 0; k < rest; ++k) dst[i + k] = d[k];
+    return;
+  }
+#endif
+  SpanScalar(dst, src, n, t, mode);
 }
 
 }  // namespace engine

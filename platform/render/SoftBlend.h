@@ -2,7 +2,9 @@
 // Blending of premultiplied ARGB8888 pixels (0xAARRGGBB, colour already times
 // alpha) onto a straight ARGB8888 target row, with a tint, in the three blend
 // modes of the engine plus a plain copy. The same sums as SDL's software
-// blitters for a straight source that SDL premultiplies itself:
+// blitters for a straight source that SDL premultiplies itself, except that
+// multiply takes the premultiplied colour where SDL takes the straight one
+// (SDL brightens under partly transparent pixels; opaque pixels agree):
 //   Blend:    d = s + d * (1 - sa)            da = sa + da * (1 - sa)
 //   Add:      d = min(1, d + s)               da kept
 //   Multiply: d = d * (1 - sa + s)            da kept
@@ -32,7 +34,13 @@ class SoftBlend {
   // Rounded x / 255 for x in 0..65535.
   static uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
   // Straight colour and alpha to premultiplied.
-  static uint32_t Premultiply(uint32_t argb);
+  static uint32_t Premultiply(uint32_t p) {
+    uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    uint32_t r = Div255(((p >> 16) & 255) * a), g = Div255(((p >> 8) & 255) * a), b = Div255((p & 255) * a);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+  }
 };
 
 }  // namespace engine

@@ -119,6 +119,7 @@ SoftCanvas::Cached& SoftCanvas::Entry(const Key& k, bool& made) {
   if (made) {
     if (bytes_ > kMaxBytes) Evict(frame_);
     it = cache_.emplace(k, Cached{}).first;
+    ++made_;
   }
   it->second.lastFrame = frame_;
   return it->second;
@@ -225,6 +226,72 @@ void SoftCanvas::BlitPart(const SoftImage& img, int sx, int sy, int w, int h, in
     if (a >= b) continue;
     uint32_t* d = target_.px + static_cast<size_t>(y + j) * static_cast<size_t>(target_.stride) + (x + a);
     SoftBlend::Span(d, img.Row(sy + j) + sx + a, b - a, tint, blend);
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SoftCanvas::Triangles(const SDL_Vertex* v, const int* idx, int count, SDL_BlendMode blend) {
+  if (static_cast<int>(row_.size()) < target_.w) row_.resize(static_cast<size_t>(target_.w));
+  for (int i = 0; i + 2 < count; i += 3) Triangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], blend);
+}
+
+void SoftCanvas::Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_BlendMode blend) {
+  const SDL_Vertex* p[3] = {&a, &b, &c};
+  std::sort(p, p + 3, [](const SDL_Vertex* l, const SDL_Vertex* r) { return l->position.y < r->position.y; });
+  float x0 = p[0]->position.x, y0 = p[0]->position.y, x1 = p[1]->position.x, y1 = p[1]->position.y;
+  float x2 = p[2]->position.x, y2 = p[2]->position.y;
+  float det = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+  if (std::fabs(det) < 1e-6f || y2 - y0 < 1e-6f) return;
+  // Colour planes: value at the first corner and steps along x and y.
+  float c0[4], dx[4], dy[4];
+  auto ch = [](const SDL_Vertex* v, int k) {
+    const Uint8 rgba[4] = {v->color.r, v->color.g, v->color.b, v->color.a};
+    return static_cast<float>(rgba[k]);
+  };
+  bool flat = true;
+  for (int k = 0; k < 4; ++k) {
+    c0[k] = ch(p[0], k);
+    float d1 = ch(p[1], k) - c0[k], d2 = ch(p[2], k) - c0[k];
+    dx[k] = (d1 * (y2 - y0) - d2 * (y1 - y0)) / det;
+    dy[k] = (d2 * (x1 - x0) - d1 * (x2 - x0)) / det;
+    flat = flat && d1 == 0 && d2 == 0;
+  }
+  auto pack = [](float r, float g, float b, float al) {
+    auto q = [](float f) { return static_cast<uint32_t>(std::clamp(f, 0.f, 255.f) + 0.5f); };
+    uint32_t A = q(al);
+    return SoftBlend::Premultiply((A << 24) | (q(r) << 16) | (q(g) << 8) | q(b));
+  };
+  uint32_t flatColour = flat ? pack(c0[0], c0[1], c0[2], c0[3]) : 0;
+  if (flat && flatColour == 0 && blend != SDL_BLENDMODE_NONE) return;
+  const SDL_Rect& cl = target_.clip;
+  int ya = std::max(cl.y, static_cast<int>(std::ceil(y0 - 0.5f)));
+  int yb = std::min(cl.y + cl.h, static_cast<int>(std::ceil(y2 - 0.5f)));
+  for (int y = ya; y < yb; ++y) {
+    float yc = static_cast<float>(y) + 0.5f;
+    float xl = x0 + (yc - y0) * (x2 - x0) / (y2 - y0);
+    float xr = yc < y1 ? (y1 > y0 ? x0 + (yc - y0) * (x1 - x0) / (y1 - y0) : x1)
+                       : (y2 > y1 ? x1 + (yc - y1) * (x2 - x1) / (y2 - y1) : x1);
+    if (xr < xl) std::swap(xl, xr);
+    int xa = std::max(cl.x, static_cast<int>(std::ceil(xl - 0.5f)));
+    int xb = std::min(cl.x + cl.w, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (xa >= xb) continue;
+    int n = xb - xa;
+    if (flat) {
+      std::fill(row_.begin(), row_.begin() + n, flatColour);
+    } else {
+      float fx = static_cast<float>(xa) + 0.5f - x0, fy = yc - y0;
+      float v[4];
+      for (int k = 0; k < 4; ++k) v[k] = c0[k] + dx[k] * fx + dy[k] * fy;
+      for (int i = 0; i < n; ++i) {
+        row_[static_cast<size_t>(i)] = pack(v[0], v[1], v[2], v[3]);
+        for (int k = 0; k < 4; ++k) v[k] += dx[k];
+      }
+    }
+    uint32_t* d = target_.px + static_cast<size_t>(y) * static_cast<size_t>(target_.stride) + xa;
+    SoftBlend::Span(d, row_.data(), n, SoftTint{}, blend);
   }
 }
 

@@ -34,6 +34,9 @@ class SoftCanvas {
   // texture is not one the canvas can read (then SDL draws it).
   bool Quad(SDL_Texture* tex, const Affine& toScreen, const Rect& rect, const SDL_FRect& uv, SDL_Color color,
             SDL_BlendMode blend);
+  // Triangles with a colour per corner (straight alpha), as SDL_RenderGeometry
+  // draws them without a texture: pixels whose centre is inside, shared edges once.
+  void Triangles(const SDL_Vertex* v, const int* indices, int count, SDL_BlendMode blend);
   // Premultiplied pixels onto the target at (x, y), inside the clip.
   void Blit(const SoftImage& img, int x, int y, SDL_BlendMode blend);
 
@@ -45,6 +48,8 @@ class SoftCanvas {
   void BeginFrame();
   size_t CachedPictures() const { return cache_.size(); }
   size_t CachedBytes() const { return bytes_; }
+  // Pictures resampled so far (each cache miss makes one).
+  size_t PicturesMade() const { return made_; }
 
  private:
   struct Key {
@@ -71,13 +76,15 @@ class SoftCanvas {
   Cached& Entry(const Key& k, bool& made);
   void BlitPart(const SoftImage& img, int sx, int sy, int w, int h, int x, int y, SDL_Color tint, SDL_BlendMode blend);
   void Evict(uint32_t olderThan);
+  void Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_BlendMode blend);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
   Target target_{};
   std::vector<SoftImage*> scratch_;
+  std::vector<uint32_t> row_;  // one row of a triangle
   std::unordered_map<Key, Cached, KeyHash> cache_;
-  size_t bytes_ = 0;
+  size_t bytes_ = 0, made_ = 0;
   uint32_t frame_ = 1;
 };
 
