@@ -19,6 +19,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SoftCanvas.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -32,9 +33,13 @@ const char* kArt[] = {"art/ui/marbles/marble_blue.svg", "art/ui/marbles/marble_r
 struct Target {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  Target() { View::SetScreenSize(1280, 720); }
+  Target() {
+    SoftCanvas::Attach(renderer, surface);  // as the headless app draws
+    View::SetScreenSize(1280, 720);
+  }
   ~Target() {
     RenderSystem::Instance().ForgetRenderer();
+    SoftCanvas::Detach(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
@@ -119,6 +124,11 @@ void BM_RenderFrame(benchmark::State& state) {
     float level = 0.2f + 0.8f * static_cast<float>(frame++ % 60) / 60.f;
     for (Object* b : bars) b->SetLocalScale(Vec3{1, level, 1});
     Engine::Draw(t.renderer);
+  }
+  if (SoftCanvas* soft = SoftCanvas::For(t.renderer)) {
+    state.counters["cached"] = static_cast<double>(soft->CachedPictures());
+    state.counters["MB"] = static_cast<double>(soft->CachedBytes()) / (1 << 20);
+    state.counters["made"] = static_cast<double>(soft->PicturesMade());
   }
   Engine::Reset();
 }

@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/render/SoftCanvas.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -149,6 +150,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     // ~10 ms a frame for nothing anyone sees.
     g_surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
     g_renderer = g_surface ? SDL_CreateSoftwareRenderer(g_surface) : nullptr;
+    SoftCanvas::Attach(g_renderer, g_surface);  // sprites and text blended by the engine itself
   } else {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -263,6 +265,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   }
   if (hooks.shutdown) hooks.shutdown();
   Audio::CloseDevice();
+  SoftCanvas::Detach(g_renderer);
   SDL_DestroyRenderer(g_renderer);
   if (g_window) SDL_DestroyWindow(g_window);
   if (g_surface) SDL_FreeSurface(g_surface);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/SoftCanvas.h"
+
 namespace engine {
 
 Rect Draw2D::ScreenBounds(const Affine& m, const Rect& rc) {
@@ -19,6 +21,11 @@ Rect Draw2D::ScreenBounds(const Affine& m, const Rect& rc) {
 void Draw2D::Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& rc, const SDL_FRect& uv,
                   SDL_Color color, SDL_BlendMode blend) {
   if (color.a == 0 && blend != SDL_BLENDMODE_MUL) return;
+  // A surface we draw into ourselves: the picture at its drawn size, blended 1:1.
+  if (tex)
+    if (SoftCanvas* soft = SoftCanvas::For(r))
+      // Into a scratch picture SDL cannot draw: what the canvas cannot read is left out.
+      if (soft->Quad(tex, m, rc, uv, color, blend) || soft->Redirected()) return;
   // Not turned: a scaled copy is much cheaper than two textured triangles in software.
   if (tex && std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f) {
     Vec2 p0 = m.Apply({rc.x, rc.y + rc.h}), p1 = m.Apply({rc.x + rc.w, rc.y});
@@ -59,6 +66,10 @@ void Draw2D::Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureBlendMode(tex, blend);
   } else {
+    if (SoftCanvas* soft = SoftCanvas::For(r)) {
+      soft->Triangles(v, idx, 6, blend);
+      return;
+    }
     SDL_SetRenderDrawBlendMode(r, blend);
   }
   SDL_RenderGeometry(r, tex, v, 4, idx, 6);

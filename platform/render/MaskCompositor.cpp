@@ -6,6 +6,8 @@
 #include "platform/core/Object.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftCanvas.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteMask.h"
 
 namespace engine {
@@ -39,6 +41,34 @@ bool MaskCompositor::Ensure(SDL_Renderer* r, int w, int h) {
   }
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   return true;
+}
+
+const MaskCompositor::Coverage& MaskCompositor::CoverageOf(const SpriteMask* mask, const Affine& screenToLocal,
+                                                            const Rect& screen) {
+  if (coverage_.size() > 64) coverage_.clear();  // masks come and go: start again now and then
+  Coverage& c = coverage_[mask];
+  const Sprite* sp = mask->sprite.Get();
+  int raster = sp ? sp->RasterWidth() : 0;
+  Rect local = mask->LocalRect();
+  auto same = [](const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+  };
+  if (c.valid && c.sprite == sp && c.raster == raster && c.cutoff == mask->alphaCutoff && same(c.screenToLocal, screenToLocal) &&
+      c.local.x == local.x && c.local.y == local.y && c.local.w == local.w && c.local.h == local.h)
+    return c;
+  c.valid = true, c.sprite = sp, c.raster = raster, c.cutoff = mask->alphaCutoff, c.screenToLocal = screenToLocal;
+  c.local = local;
+  c.x = static_cast<int>(std::floor(screen.x)), c.y = static_cast<int>(std::floor(screen.y));
+  c.w = std::max(0, static_cast<int>(std::ceil(screen.x + screen.w)) - c.x);
+  c.h = std::max(0, static_cast<int>(std::ceil(screen.y + screen.h)) - c.y);
+  c.bits.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0);
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      Vec2 s{static_cast<float>(c.x + x) + 0.5f, static_cast<float>(c.y + y) + 0.5f};
+      if (screen.Contains(s) && mask->CoversLocal(screenToLocal.Apply(s)))
+        c.bits[static_cast<size_t>(y) * static_cast<size_t>(c.w) + static_cast<size_t>(x)] = 1;
+    }
+  return c;
 }
 
 void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rect& sb,
@@ -92,6 +122,40 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
   }
 
   int w = x1 - x0, h = y1 - y0;
+  RenderContext off = ctx;
+  off.worldToScreen = Affine{1, 0, 0, 1, -area.x, -area.y} * ctx.worldToScreen;
+  off.width = w;
+  off.height = h;
+  off.blendOverride = SDL_BLENDMODE_BLEND;
+  // Sprites on a surface we draw ourselves: into a premultiplied scratch picture.
+  if (SoftCanvas* soft = SoftCanvas::For(sdl); soft && dynamic_cast<SpriteRenderer*>(&r)) {
+    scratch_.Resize(w, h);
+    soft->Push(&scratch_);
+    r.Draw(off);
+    soft->Pop();
+    // The masks' pixels over the area, from each mask's screen-size coverage.
+    covered_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (const ScreenMask& m : near) {
+      const Coverage& c = CoverageOf(m.mask, m.screenToLocal, m.screen);
+      int ax = std::max(x0, c.x), ay = std::max(y0, c.y);
+      int bx = std::min(x1, c.x + c.w), by = std::min(y1, c.y + c.h);
+      for (int y = ay; y < by; ++y) {
+        const uint8_t* from = c.bits.data() + static_cast<size_t>(y - c.y) * static_cast<size_t>(c.w) + (ax - c.x);
+        uint8_t* to = covered_.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(w) + (ax - x0);
+        for (int x = 0; x < bx - ax; ++x) to[x] |= from[x];
+      }
+    }
+    const uint8_t keep = inside ? 1 : 0;
+    for (int y = 0; y < h; ++y) {
+      uint32_t* row = scratch_.Row(y);
+      const uint8_t* cov = covered_.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+      for (int x = 0; x < w; ++x)
+        if (cov[x] != keep) row[x] = 0;
+    }
+    scratch_.FindSpans();
+    if ((soft = SoftCanvas::For(sdl))) soft->Blit(scratch_, x0, y0, ToSdlBlend(r.blend));
+    return;
+  }
   if (!Ensure(sdl, w, h)) return;
   SDL_Texture* previous = SDL_GetRenderTarget(sdl);
   SDL_SetRenderTarget(sdl, target_);
@@ -100,11 +164,6 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
   SDL_RenderFillRect(sdl, &whole);
-  RenderContext off = ctx;
-  off.worldToScreen = Affine{1, 0, 0, 1, -area.x, -area.y} * ctx.worldToScreen;
-  off.width = w;
-  off.height = h;
-  off.blendOverride = SDL_BLENDMODE_BLEND;
   r.Draw(off);
   pixels_.resize(static_cast<size_t>(w) * h);
   SDL_RenderReadPixels(sdl, &whole, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4);

@@ -6,6 +6,8 @@
 #include "platform/core/Object.h"
 #include "platform/random/Random.h"
 #include "platform/render/Draw2D.h"
+#include "platform/render/SoftCanvas.h"
+#include "platform/render/SoftSource.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -196,6 +198,7 @@ void ParticleSystem::Draw(const RenderContext& ctx) {
   Affine toScreen = ctx.worldToScreen * SpaceToWorld();
   float pixelScale = std::hypot(toScreen.a, toScreen.b);  // pixels per unit of the simulation space
   SDL_BlendMode mode = ctx.Blend(ToSdlBlend(blend));
+  bool soft = SoftCanvas::IsAttached(ctx.renderer);
   // One batch of quads per picture.
   int pictures = static_cast<int>(sprites.size());
   for (int pic = -1; pic < pictures; ++pic) {
@@ -213,6 +216,21 @@ void ParticleSystem::Draw(const RenderContext& ctx) {
     SDL_FRect uv;
     SDL_Texture* tex = sp->Texture(ctx.renderer, largest * pixelScale * aspect.x, largest * pixelScale * aspect.y, uv);
     if (!tex) continue;
+    if (soft && SoftSource::Find(tex)) {
+      // Drawn by the engine: each particle a small picture at its own size and turn.
+      for (const Particle& p : particles_) {
+        if (p.sprite != pic) continue;
+        float t = p.age / p.life;
+        Color c = p.color;
+        if (!colorOverLifetime.Empty()) c = c * colorOverLifetime.Evaluate(t);
+        SDL_Color col = ToSdlColor(c);
+        if (col.a == 0) continue;
+        float half = 0.5f * p.size * Lerp(sizeOverLifetime.x, sizeOverLifetime.y, t);
+        Rect local{-half * aspect.x, -half * aspect.y, 2 * half * aspect.x, 2 * half * aspect.y};
+        Draw2D::Quad(ctx.renderer, tex, toScreen * Affine::TRS(p.pos, p.rotation, {1, 1}), local, uv, col, mode);
+      }
+      continue;
+    }
     for (const Particle& p : particles_) {
       if (p.sprite != pic) continue;
       float t = p.age / p.life;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/render/SoftCanvas.h"
+
 namespace engine {
 namespace {
 SDL_Vertex Vertex(Vec2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0, 0}}; }
@@ -70,6 +72,10 @@ void PolylineMesh::AddCap(Vec2 c, Vec2 out, float hw, SDL_Color color, int segme
 
 void PolylineMesh::Draw(SDL_Renderer* r, SDL_BlendMode blend) const {
   if (indices_.empty()) return;
+  if (SoftCanvas* soft = SoftCanvas::For(r)) {
+    soft->Triangles(vertices_.data(), indices_.data(), static_cast<int>(indices_.size()), blend);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(r, blend);
   SDL_RenderGeometry(r, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));

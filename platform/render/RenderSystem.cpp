@@ -10,6 +10,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftCanvas.h"
+#include "platform/render/SoftSource.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
@@ -85,6 +87,8 @@ RenderContext RenderSystem::MakeContext(SDL_Renderer* r, int w, int h) {
 
 void RenderSystem::ForgetRenderer() {
   Sprite::RendererChanged();
+  SoftSource::Clear();
+  if (lastRenderer_) SoftCanvas::Detach(lastRenderer_);
   compositor_.Forget();
   lastRenderer_ = nullptr;
 }
@@ -123,6 +127,7 @@ void RenderSystem::Draw(SDL_Renderer* renderer) {
     lastW_ = w, lastH_ = h;
   }
   if (w != View::ScreenWidth() || h != View::ScreenHeight()) View::SetScreenSize(w, h);
+  if (SoftCanvas* soft = SoftCanvas::For(renderer)) soft->BeginFrame();
   RenderContext ctx = MakeContext(renderer, w, h);
   Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
   for (Renderer* r : DrawOrder()) {

@@ -11,6 +11,8 @@
 #include "platform/asset/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/render/RenderGeneration.h"
+#include "platform/render/SoftCanvas.h"
+#include "platform/render/SoftSource.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,7 @@ void Sprite::RendererChanged() { RenderGeneration::Bump(); }
 
 Sprite::~Sprite() {
   // A texture of a renderer that is already gone is freed with that renderer.
+  SoftSource::Unregister(texture_);
   if (texture_ && textureGen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
   if (raster_) SDL_FreeSurface(raster_);
 }
@@ -47,6 +50,7 @@ void Sprite::RegisterLoader() {
 void Sprite::SetRaster(SDL_Surface* s) {
   if (raster_) SDL_FreeSurface(raster_);
   raster_ = s;
+  SoftSource::Unregister(texture_);
   if (texture_ && textureGen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   opaque_ = false;
@@ -161,6 +165,7 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FR
   EnsureRaster(pixelW, pixelH);
   if (!raster_) return nullptr;
   if (texture_ && (textureOwner_ != r || textureGen_ != RenderGeneration::Current())) {
+    SoftSource::Unregister(texture_);
     if (textureGen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
   }
@@ -169,6 +174,7 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FR
     if (!texture_) return nullptr;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    if (SoftCanvas::IsAttached(r)) SoftSource::Register(texture_, raster_);
     textureOwner_ = r;
     textureGen_ = RenderGeneration::Current();
   }

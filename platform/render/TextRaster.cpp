@@ -5,6 +5,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderGeneration.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/SoftCanvas.h"
+#include "platform/render/SoftSource.h"
 
 namespace engine {
 namespace {
@@ -56,6 +58,7 @@ TextRaster::~TextRaster() { Free(); }
 
 void TextRaster::DropTextures() {
   // Textures of a renderer that is gone were freed with it.
+  SoftSource::Unregister(texture_);
   if (texture_ && gen_ == RenderGeneration::Current()) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
 }
@@ -143,7 +146,10 @@ SDL_Texture* TextRaster::Texture(SDL_Renderer* r, Color fc, Color oc) {
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     retint = true;
   }
-  if (retint) SDL_UpdateTexture(texture_, nullptr, tinted_->pixels, tinted_->pitch);
+  if (retint) {
+    SDL_UpdateTexture(texture_, nullptr, tinted_->pixels, tinted_->pitch);
+    if (SoftCanvas::IsAttached(r)) SoftSource::Register(texture_, tinted_);  // new pixels, a new source
+  }
   return texture_;
 }
 

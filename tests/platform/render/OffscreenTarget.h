@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/View.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SoftCanvas.h"
 #include "platform/render/Sprite.h"
 
 #include <cstdlib>
@@ -18,11 +19,13 @@ class OffscreenTarget {
   OffscreenTarget(int w, int h) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftCanvas::Attach(renderer, surface);  // drawn as headless runs draw
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     View::SetScreenSize(w, h);
   }
   ~OffscreenTarget() {
     RenderSystem::Instance().ForgetRenderer();
+    SoftCanvas::Detach(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }

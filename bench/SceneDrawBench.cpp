@@ -1,0 +1,68 @@
+// Drawing one frame of every scene in assets/scenes at 1280 x 720 with the
+// software renderer, as headless runs draw: the scene is loaded and played for
+// 30 frames (art rasterised, bursts under way), then only the drawing is timed.
+// BM_DrawSceneSdl/<name> draws the same without the engine's software path
+// (SDL's own blitters), for comparison.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/View.h"
+#include "platform/random/Random.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SoftCanvas.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Storage.h"
+
+namespace {
+using namespace engine;
+
+void DrawScene(benchmark::State& state, const std::string& name, bool engineBlits) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (engineBlits) SoftCanvas::Attach(renderer, surface);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  View::SetScreenSize(1280, 720);
+  // Saves a scene may write stay out of the player's folder.
+  auto data = std::filesystem::temp_directory_path() / "pello-scene-bench";
+  std::filesystem::create_directories(data);
+  Storage::SetDataDir(data);
+  Engine::Reset();
+  Random::Seed(1);
+  SceneFile::RegisterLoader();
+  SceneManager::RegisterFolder("scenes");
+  SceneManager::Load(name);
+  Engine::EndFrame();
+  for (int i = 0; i < 30; ++i) Engine::Frame(1.f / 60.f, renderer);
+  for (auto _ : state) Engine::Draw(renderer);
+  Engine::Reset();
+  RenderSystem::Instance().ForgetRenderer();
+  SoftCanvas::Detach(renderer);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// One benchmark per scene file, named after the scene.
+const bool g_registered = [] {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(PELLO_ASSETS_DIR) / "scenes"))
+    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  for (bool engineBlits : {true, false})
+    for (const std::string& n : names)
+      benchmark::RegisterBenchmark(((engineBlits ? "BM_DrawScene/" : "BM_DrawSceneSdl/") + n).c_str(),
+                                   [n, engineBlits](benchmark::State& s) { DrawScene(s, n, engineBlits); })
+          ->Unit(benchmark::kMillisecond)
+          ->Repetitions(5)
+          ->ReportAggregatesOnly(true);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "platform/render/SoftBlend.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+SoftTint SoftTint::From(SDL_Color c) {
+  auto f = [&](Uint8 v) { return static_cast<uint16_t>(SoftBlend::Div255(static_cast<uint32_t>(v) * c.a)); };
+  return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+void SoftBlend::SpanScalar(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
+  bool tinted = !t.IsIdentity();
+  for (int i = 0; i < n; ++i) {
+    uint32_t s = src[i];
+    uint32_t sa = s >> 24, sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+    if (tinted) sa = Div255(sa * t.a), sr = Div255(sr * t.r), sg = Div255(sg * t.g), sb = Div255(sb * t.b);
+    if (mode != SDL_BLENDMODE_NONE && (sa | sr | sg | sb) == 0) continue;
+    uint32_t d = dst[i];
+    uint32_t da = d >> 24, dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+    switch (mode) {
+      case SDL_BLENDMODE_NONE: {
+        if (sa == 0) {
+          dst[i] = 0;
+          continue;
+        }
+        auto un = [&](uint32_t c) { uint32_t v = (c * 255 + sa / 2) / sa; return v > 255 ? 255u : v; };
+        da = sa, dr = un(sr), dg = un(sg), db = un(sb);
+        break;
+      }
+      case SDL_BLENDMODE_ADD: {
+        dr = dr + sr > 255 ? 255 : dr + sr;
+        dg = dg + sg > 255 ? 255 : dg + sg;
+        db = db + sb > 255 ? 255 : db + sb;
+        break;
+      }
+      case SDL_BLENDMODE_MUL: {
+        auto mul = [&](uint32_t dc, uint32_t sc) {
+          uint32_t f = 255 - sa + sc;
+          return Div255(dc * (f > 255 ? 255 : f));
+        };
+        dr = mul(dr, sr), dg = mul(dg, sg), db = mul(db, sb);
+        break;
+      }
+      default: {  // blend
+        uint32_t k = 255 - sa;
+        auto add = [](uint32_t a, uint32_t b) { return a + b > 255 ? 255u : a + b; };
+        dr = add(sr, Div255(dr * k)), dg = add(sg, Div255(dg * k)), db = add(sb, Div255(db * k));
+        da = add(sa, Div255(da * k));
+        break;
+      }
+    }
+    dst[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
+  }
+}
+
+#if defined(__SSE2__)
+namespace {
+// Rounded x / 255 in every 16-bit lane.
+inline __m128i Div255x8(__m128i x) {
+  // (x + 128) * 257 >> 16 is the same rounding as Div255.
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+// Alpha of each pixel in all four of its lanes (16-bit lanes b, g, r, a).
+inline __m128i Alphas(__m128i x) {
+  x = _mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3));
+  return _mm_shufflehi_epi16(x, _MM_SHUFFLE(3, 3, 3, 3));
+}
+}  // namespace
+#endif
+
+namespace {
+#if defined(__SSE2__)
+// Whole blocks of four pixels; returns how many pixels it did.
+int SpanSse2(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
+  int i = 0;
+  {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ff = _mm_set1_epi16(255);
+    const __m128i tint = _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g),
+                                       static_cast<short>(t.b), static_cast<short>(t.a), static_cast<short>(t.r),
+                                       static_cast<short>(t.g), static_cast<short>(t.b));
+    const bool tinted = !t.IsIdentity();
+    // Alpha lanes of the result keep the target's alpha (add, multiply).
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool opaqueCopies = !tinted && mode == SDL_BLENDMODE_BLEND;
+    for (; i + 4 <= n; i += 4) {
+      __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;  // nothing to add
+      if (opaqueCopies && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), alphaMask)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);  // opaque over anything: the source
+        continue;
+      }
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+      __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+      if (tinted) slo = Div255x8(_mm_mullo_epi16(slo, tint)), shi = Div255x8(_mm_mullo_epi16(shi, tint));
+      __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+      __m128i out;
+      if (mode == SDL_BLENDMODE_BLEND) {
+        __m128i klo = _mm_sub_epi16(ff, Alphas(slo)), khi = _mm_sub_epi16(ff, Alphas(shi));
+        dlo = _mm_add_epi16(slo, Div255x8(_mm_mullo_epi16(dlo, klo)));
+        dhi = _mm_add_epi16(shi, Div255x8(_mm_mullo_epi16(dhi, khi)));
+        out = _mm_packus_epi16(dlo, dhi);
+      } else if (mode == SDL_BLENDMODE_ADD) {
+        __m128i sum = _mm_adds_epu8(d, _mm_packus_epi16(slo, shi));
+        out = _mm_or_si128(_mm_andnot_si128(_mm_set1_epi32(static_cast<int>(0xFF000000u)), sum),
+                           _mm_and_si128(d, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+      } else {
+        __m128i flo = _mm_min_epi16(_mm_add_epi16(_mm_sub_epi16(ff, Alphas(slo)), slo), ff);
+        __m128i fhi = _mm_min_epi16(_mm_add_epi16(_mm_sub_epi16(ff, Alphas(shi)), shi), ff);
+        __m128i mlo = Div255x8(_mm_mullo_epi16(dlo, flo)), mhi = Div255x8(_mm_mullo_epi16(dhi, fhi));
+        mlo = _mm_or_si128(_mm_andnot_si128(alphaLanes, mlo), _mm_and_si128(alphaLanes, dlo));
+        mhi = _mm_or_si128(_mm_andnot_si128(alphaLanes, mhi), _mm_and_si128(alphaLanes, dhi));
+        out = _mm_packus_epi16(mlo, mhi);
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+  }
+  return i;
+}
+#endif
+}  // namespace
+
+void SoftBlend::Span(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
+#if defined(__SSE2__)
+  if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL) {
+    int i = SpanSse2(dst, src, n, t, mode);
+    if (i == n) return;
+    // The last one to three pixels go through a block of four too.
+    uint32_t d[4] = {0, 0, 0, 0}, s[4] = {0, 0, 0, 0};
+    int rest = n - i;
+    for (int k = 0; k < rest; ++k) d[k] = dst[i + k], s[k] = src[i + k];
+    SpanSse2(d, s, 4, t, mode);
+    for (int k = 0; k < rest; ++k) dst[i + k] = d[k];
+    return;
+  }
+#endif
+  SpanScalar(dst, src, n, t, mode);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The pixels behind a texture, kept for the software drawing path: a
+// premultiplied copy with halved levels made on demand, and resampling into
+// a new picture through an affine map. Textures of the engine's own pictures
+// (sprites, text) are registered when made and dropped when destroyed; a
+// texture that is not registered is drawn by SDL.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/SoftImage.h"
+
+namespace engine {
+
+class SoftSource {
+ public:
+  // From straight ARGB8888 pixels (any other format is converted).
+  explicit SoftSource(const SDL_Surface* pixels);
+  uint64_t Id() const { return id_; }
+  int Width() const { return levels_[0].w; }
+  int Height() const { return levels_[0].h; }
+
+  // Fills `out` (w x h) with the source seen through `dstToSrc`: the centre of
+  // pixel (i, j) maps to source texel coordinates (texel k covers k..k+1).
+  // Only the texel rectangle `clip` (x0, y0, x1, y1) is seen; outside it the
+  // result is clear. Smooth: bilinear from the halved level that suits the
+  // scale, so large reductions do not sparkle.
+  void Resample(SoftImage& out, int w, int h, const Affine& dstToSrc, const Rect& clip) const;
+
+  // Registry of textures that the software path can draw itself.
+  static void Register(SDL_Texture* tex, const SDL_Surface* pixels);
+  static void Unregister(SDL_Texture* tex);
+  static const SoftSource* Find(SDL_Texture* tex);
+  // Every texture is gone (the renderer changed).
+  static void Clear();
+
+ private:
+  const SoftImage& Level(int k) const;
+  uint64_t id_;
+  mutable std::vector<SoftImage> levels_;
+};
+
+}  // namespace engine
