@@ -4,6 +4,10 @@
 #include "app/scenes/Fade.h"
 #include "app/sound/ManagerSound.h"
 #include "platform/core/ComponentRegistry.h"
+#if __has_include("frontend/canvas/CanvasController.h")
+#include "frontend/canvas/CanvasController.h"
+#define PELLO_HAS_CANVAS 1
+#endif
 #include "platform/log/Log.h"
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
@@ -94,6 +98,7 @@ void Level::Answer(bool good) {
 }
 
 void Level::EnterInGameCanvas() {
-  // The persistent canvas leaves its state and enters IN_GAME once the canvas
-  // component is part of the build.
+#ifdef PELLO_HAS_CANVAS
+  if (CanvasController::Instance) CanvasController::Instance->ApplyCanvasState(CanvasController::CanvasState::IN_GAME);
+#endif
 }
