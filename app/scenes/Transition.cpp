@@ -5,7 +5,7 @@
 #include "app/scenes/ManagerScenes.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/time/Time.h"
 
 ENGINE_REGISTER_COMPONENT(Transition)

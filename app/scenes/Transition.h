@@ -1,7 +1,9 @@
 #pragma once
 // Moves from one whole scene to the next behind a full-screen fade with a
 // loading spinner. Transition.Load lays the scene "Transition" on top; its
-// object covers the screen, loads the target whole, and uncovers it.
+// object covers the screen, loads the target whole, and uncovers it. The
+// cover is an interface image, so it hides the interface as well as the world
+// and takes the pointer while it is up.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -9,7 +11,7 @@
 #include "platform/routine/Routine.h"
 
 namespace engine {
-class SpriteRenderer;
+class Image;
 }
 
 class Transition : public engine::Component {
@@ -17,7 +19,7 @@ class Transition : public engine::Component {
   // The scene the running transition will load.
   static inline std::string SceneToLoad = "MenuScene";
 
-  engine::Ref<engine::SpriteRenderer> _fadeImage;
+  engine::Ref<engine::Image> _fadeImage;  // full-screen, on a canvas above everything
   float _fadeTime = 0.42f;
   engine::Ref<engine::Object> _loadingGif;
   static void Fields(engine::FieldList& f);

@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -35,10 +36,10 @@ void ExpectNear(Color a, Color b) {
   EXPECT_NEAR(a.a, b.a, 1e-5);
 }
 
-// Keeps the last colour its sprite had when the object went.
+// Keeps the last colour its image had when the object went.
 struct LastColour : engine::Component {
   Color* out = nullptr;
-  engine::SpriteRenderer* sprite = nullptr;
+  engine::Image* sprite = nullptr;
   void OnDestroy() override { *out = sprite->color; }
 };
 
@@ -89,7 +90,7 @@ TEST_F(ScenesTest, TransitionCoversLoadsUncoversAndDropsRequestsWhileItsSceneIsL
   Frames(2);
   Transition* tr = Running();
   ASSERT_NE(tr, nullptr);
-  engine::Ref<engine::SpriteRenderer> cover = tr->_fadeImage;
+  engine::Ref<engine::Image> cover = tr->_fadeImage;
   engine::Ref<engine::Object> spinner = tr->_loadingGif;
   ASSERT_TRUE(cover && spinner);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "A");
@@ -128,7 +129,7 @@ TEST_F(ScenesTest, TheFadeBackEndsFullyClearAndTheCoverTakesItsFadeTime) {
   LoadWhole("A");
   Transition::Load("B");
   Frames(2);  // the "Transition" scene is live
-  engine::Ref<engine::SpriteRenderer> cover = Running()->_fadeImage;
+  engine::Ref<engine::Image> cover = Running()->_fadeImage;
   Color last(1, 1, 1, 1);
   auto* keeper = cover->obj().AddComponent<LastColour>();
   keeper->out = &last;
