@@ -31,5 +31,8 @@ engine::Routine OverlayScene::Opening() { co_await InAnimation(); }
 engine::Routine OverlayScene::Closing() {
   co_await OutAnimation();
   ManagerScenes::UnregisterOverlay(this);
-  engine::Destroy(object());
+  engine::Object* root = object();
+  // Off first: an interface marked for destruction must not be drawn in its last frame.
+  root->SetActive(false);
+  engine::Destroy(root);
 }

@@ -59,5 +59,7 @@ engine::Routine Transition::Run() {
     co_await engine::Wait::NextFrame();
   }
   SetCover(0);
+  // Off first: an interface marked for destruction must not be drawn in its last frame.
+  obj().SetActive(false);
   engine::Destroy(object());
 }
