@@ -8,10 +8,7 @@
 #include "finish/LoseScreen.h"
 #include "finish/PlayAgainScreen.h"
 #include "finish/WellDoneScreen.h"
-#if __has_include("frontend/canvas/CanvasController.h")
 #include "frontend/canvas/CanvasController.h"
-#define PELLO_HAS_CANVAS 1
-#endif
 #include "gameframe/level/Level.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -63,9 +60,7 @@ void NewFinishScreen::OnDestroy() {
 bool NewFinishScreen::IsVictory() const { return !Level || Level->Victory; }
 
 void NewFinishScreen::Start() {
-#ifdef PELLO_HAS_CANVAS
   if (CanvasController::Instance) CanvasController::Instance->ApplyCanvasState(CanvasController::CanvasState::ON_GETREWARD);
-#endif
   Reset();
   sequence_ = StartRoutine(IsVictory() ? VictoryRoutine() : DefeatRoutine());
 }

@@ -3,10 +3,7 @@
 #include "app/sound/ManagerSound.h"
 #include "finish/FinishTweens.h"
 #include "finish/NewFinishScreen.h"
-#if __has_include("frontend/menu/AppDefaultButton.h")
 #include "frontend/menu/AppDefaultButton.h"
-#define PELLO_HAS_MENU_BUTTON 1
-#endif
 #include "gameframe/character/CharacterExpressions.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/random/Random.h"
@@ -36,15 +33,9 @@ void PlayAgainScreen::Fields(engine::FieldList& f) {
 }
 
 AppDefaultButton* PlayAgainScreen::Button(const engine::Ref<engine::Object>& o) const {
-#ifdef PELLO_HAS_MENU_BUTTON
   return o ? o->GetComponent<AppDefaultButton>() : nullptr;
-#else
-  (void)o;
-  return nullptr;
-#endif
 }
 
-#ifdef PELLO_HAS_MENU_BUTTON
 void PlayAgainScreen::Awake() {
   if (AppDefaultButton* back = Button(BackButton))
     back->_onClick.Add([this] {
@@ -63,10 +54,6 @@ void PlayAgainScreen::OnDestroy() {
   if (AppDefaultButton* again = Button(PlayAgainButton)) again->_onClick.RemoveAll(this);
 }
 
-#else
-void PlayAgainScreen::Awake() {}
-void PlayAgainScreen::OnDestroy() {}
-#endif
 
 void PlayAgainScreen::Reset() {
   obj().SetActive(false);
@@ -149,8 +136,6 @@ void PlayAgainScreen::StopLoopedTransitions() {
   CharacterExpressions::PlayCharacterExpression(Expression::GOOD_ACTION, Who::NOTSET, false);
   CharacterExpressions::PlayCharacterExpression(Expression::GOOD_ACTION, Who::WOLF, false);
   if (_wolf) _wolf->SetAnimation(0, "evil", true);
-#ifdef PELLO_HAS_MENU_BUTTON
   if (AppDefaultButton* back = Button(BackButton)) back->Enable(false);
   if (AppDefaultButton* again = Button(PlayAgainButton)) again->Enable(false);
-#endif
 }
