@@ -13,5 +13,8 @@ class TestLevel : public Level {
   void Wrong();
   void Lose();
 
+  // Started on its own (--scene), the forced profile has not been created
+  // yet: create it, so that wins are recorded as in a real play.
+  void Awake() override;
   void Restart2() override;
 };
