@@ -5,6 +5,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/log/Log.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quenby {
@@ -47,6 +48,10 @@ engine::Vec3 Utils::RandomVector3Unsigned(float range) {
 std::vector<std::vector<int>> Utils::CopyArray2D(const std::vector<std::vector<int>>& m) { return m; }
 
 engine::Vec2 Utils::UI2world(const engine::RectTransform* rt) { return rt ? rt->WorldPosition() : engine::Vec2{}; }
+
+std::shared_ptr<engine::Sprite> Utils::GetSubtexture(const std::shared_ptr<engine::Sprite>& sprite) {
+  return sprite ? sprite->Subtexture() : nullptr;
+}
 
 std::string Utils::StringFormatTimer(float timer) {
   const double minutes = std::floor(timer / 60.0);

@@ -4,6 +4,7 @@
 // object-tree helpers. Random draws use the app's one generator
 // (engine::Random): whole-number ranges exclude the upper bound.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace engine {
 class RectTransform;
+class Sprite;
 }
 
 namespace engine {
@@ -92,6 +94,8 @@ class Utils {
   // The world point under the centre of a screen-space interface rectangle, seen
   // through the main camera (null gives the origin).
   static engine::Vec2 UI2world(const engine::RectTransform* rt);
+  // A new sprite holding only the sprite's pixels from its atlas (null for null).
+  static std::shared_ptr<engine::Sprite> GetSubtexture(const std::shared_ptr<engine::Sprite>& sprite);
 
   // False when the object or any ancestor below the topmost one is inactive;
   // the topmost ancestor is not examined.

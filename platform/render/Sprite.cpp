@@ -182,6 +182,26 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* r, float pixelW, float pixelH, SDL_FR
   return texture_;
 }
 
+std::shared_ptr<Sprite> Sprite::Subtexture() {
+  // Vector art is rasterised at least at its source size first.
+  EnsureRaster(natural_.x * region_.w, natural_.y * region_.h);
+  if (!raster_) return nullptr;
+  SDL_Rect from{static_cast<int>(std::lround(region_.x * raster_->w)), static_cast<int>(std::lround(region_.y * raster_->h)),
+                std::max(1, static_cast<int>(std::lround(region_.w * raster_->w))),
+                std::max(1, static_cast<int>(std::lround(region_.h * raster_->h)))};
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!part) return nullptr;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(raster_, &mode);
+  SDL_SetSurfaceBlendMode(raster_, SDL_BLENDMODE_NONE);  // copy the pixels, alpha included
+  SDL_BlitSurface(raster_, &from, part, nullptr);
+  SDL_SetSurfaceBlendMode(raster_, mode);
+  std::shared_ptr<Sprite> sp = FromSurface(part, pivot_, 100, size_);
+  SDL_FreeSurface(part);
+  if (sp) sp->path_ = path_ + " (part)";
+  return sp;
+}
+
 float Sprite::AlphaAt(float u, float v) const {
   if (!raster_ || u < 0 || v < 0 || u > 1 || v > 1) return 0;
   float fu = region_.x + u * region_.w, fv = region_.y + v * region_.h;

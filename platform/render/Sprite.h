@@ -46,6 +46,9 @@ class Sprite {
   // Every pixel fully opaque: masks of this sprite are plain rectangles.
   bool IsOpaqueRect() const { return opaque_; }
   int RasterWidth() const { return raster_ ? raster_->w : 0; }
+  // A new sprite holding only this sprite's pixels (its atlas region), with the
+  // same pivot and world size; null when there are no pixels.
+  std::shared_ptr<Sprite> Subtexture();
 
   // The screen changed size: vector art is rasterised again at its next draw.
   static void ScreenChanged();

@@ -128,6 +128,34 @@ TEST_F(SpriteTest, SvgArtIsRasterisedAtTheSizeItIsDrawn) {
   std::filesystem::remove_all(dir);
 }
 
+// An atlas region copied out keeps only its own pixels, pivot and size.
+TEST_F(SpriteTest, ASubtextureHoldsOnlyTheRegionsPixels) {
+  auto dir = std::filesystem::temp_directory_path() / "pello_subtexture_test";
+  std::filesystem::create_directories(dir / "art");
+  {
+    // left half red, right half green; the region is the right half
+    std::ofstream(dir / "art" / "atlas.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="20" height="20" fill="#ff0000"/>)"
+        << R"(<rect x="20" width="20" height="20" fill="#00ff00"/></svg>)";
+    std::ofstream(dir / "art" / "atlas.json") << R"({ "region": [20, 0, 20, 20], "size": [1, 1], "pivot": [0.5, 0] })";
+  }
+  auto roots = Assets::Roots();
+  Assets::SetRoots({dir});
+  auto sp = Sprite::LoadFile((dir / "art" / "atlas.svg").string(), "art/atlas.svg");
+  Assets::SetRoots(roots);
+  ASSERT_TRUE(sp);
+  auto part = sp->Subtexture();
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->RasterWidth(), 20);
+  EXPECT_EQ(part->Size(), Vec2(1, 1));
+  EXPECT_EQ(part->Pivot(), Vec2(0.5f, 0));
+  Place(part, {0, 0, 0}, 1);
+  target.Frame();
+  // one unit is 12 pixels around the centre column, all of it green
+  for (int dx : {-5, 0, 5}) EXPECT_TRUE(target.IsNear(80 + dx, 45 - 6, {0, 255, 0, 255})) << dx;
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(SpriteTest, AScreenshotHoldsExactlyTheDrawnPixels) {
   SpriteRenderer* sr = Place(test::SolidSprite({1, 0, 0, 1}), {-3, 2, 0});
   sr->sortingOrder = 1;
