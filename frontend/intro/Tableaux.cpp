@@ -45,8 +45,7 @@ void KidsPlaying::Fields(engine::FieldList& f) {
 
 void KidsPlaying::Awake() {
   object()->SetLocalScale(1.2f);
-  for (auto& k : _kids)
-    if (k) k->SetAnimation(0, "idle1", true);
+  // The kids' figures start on "idle1" (looping) from their scene values: they wake after this group.
 }
 
 engine::Routine KidsPlaying::AnimationIn() {

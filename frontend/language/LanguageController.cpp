@@ -108,7 +108,10 @@ void LanguageController::Close() {
   engine::Ref<engine::Object> root = _subsceneParent;
   engine::Routines::Start(nullptr, Quenby::Routines::Do(1.5f, [root] {
                             LanguageOpened = false;
-                            if (root) engine::Destroy(root.Get());
+                            if (root) {
+                              root->SetActive(false);
+                              engine::Destroy(root.Get());
+                            }
                             if (CanvasController::Instance)
                               CanvasController::Instance->ApplyCanvasState(CanvasController::CanvasState::ON_MENU);
                           }));

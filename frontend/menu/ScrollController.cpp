@@ -49,7 +49,10 @@ void ScrollController::PopulateContainer(const std::vector<engine::Object*>& ite
 
 void ScrollController::ClearContainer() {
   if (!_contentContainer) return;
-  for (engine::Object* child : _contentContainer->object()->Children()) engine::Destroy(child);
+  for (engine::Object* child : _contentContainer->object()->Children()) {
+    child->SetActive(false);
+    engine::Destroy(child);
+  }
 }
 
 void ScrollController::ToogleScrolling(bool vertical, bool horitzontal) {

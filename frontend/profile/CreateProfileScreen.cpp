@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/random/Random.h"
+#include "platform/skeleton/Animation.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/time/Time.h"
 
@@ -57,12 +58,14 @@ void CreateProfileScreen::ToogleButtons(bool enabled) {
     if (b) b->IsEnabled = enabled;
 }
 
-engine::TrackEntryPtr CreateProfileScreen::StartWolfAnim() {
+float CreateProfileScreen::StartWolfAnim() {
   auto* wolf = WolfSkeleton();
-  if (!wolf) return nullptr;
-  auto entry = wolf->SetAnimation(0, "angry", false);
-  if (entry) entry->timeScale = 0.75f;
-  return entry;
+  if (!wolf || !wolf->Data()) return 0;
+  const engine::Animation* angry = wolf->Data()->FindAnimation("angry");
+  if (!angry || !wolf->SetAnimation(0, "angry", false)) return 0;
+  // The slower pace goes on the figure while the anger plays.
+  wolf->timeScale = 0.75f;
+  return angry->duration / 0.75f;
 }
 
 engine::Routine CreateProfileScreen::InAnimation() {
@@ -76,15 +79,18 @@ engine::Routine CreateProfileScreen::InAnimation() {
                                        {}, _profilesStartPos.y);
   }
   co_await engine::Wait::Seconds(0.8f);
-  engine::TrackEntryPtr angry = StartWolfAnim();
+  const float angryTime = StartWolfAnim();
   for (auto& b : _profileButtons)
     if (b && b->object()->ActiveSelf()) b->Animate("menu_idle", true, true);
   co_await engine::Wait::Seconds(0.2f);
   ToogleButtons(true);
   for (auto& b : _profileButtons)
     if (b && b->object()->ActiveSelf()) b->Animate("menu_defense", false, true);
-  if (angry) co_await engine::Wait::Until([angry] { return angry->IsComplete() || angry->HasEnded(); });
-  if (auto* wolf = WolfSkeleton()) wolf->AddAnimation(0, "idle", true, 0);
+  co_await engine::Wait::Seconds(std::max(0.f, angryTime - 0.2f));
+  if (auto* wolf = WolfSkeleton()) {
+    wolf->timeScale = 1;
+    wolf->SetAnimation(0, "idle", true);
+  }
   _canStartAnimations = true;
 }
 

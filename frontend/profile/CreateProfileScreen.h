@@ -7,7 +7,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldRefs.h"
 #include "platform/routine/Routine.h"
-#include "platform/skeleton/TrackEntry.h"
 #include "playerdata/Profile.h"
 
 namespace engine {
@@ -39,7 +38,8 @@ class CreateProfileScreen : public engine::Component {
   void ToogleButtons(bool enabled);
   engine::Routine InAnimation();
   engine::Routine OutAnimation();
-  engine::TrackEntryPtr StartWolfAnim();
+  // Plays "angry" at 0.75 x speed; returns how long it lasts.
+  float StartWolfAnim();
 
  private:
   engine::SkeletonAnimation* WolfSkeleton() const;

@@ -79,7 +79,11 @@ void PickProfileScreen::ShowSection(int countCreated,
 void PickProfileScreen::ClearSection() {
   if (!_section) return;
   for (engine::Object* slot : _section->Children())
-    if (!slot->Children().empty()) engine::Destroy(slot->Children().front());
+    if (!slot->Children().empty()) {
+      // Off first: a piece marked for destruction must not be drawn in the frame that is left.
+      slot->Children().front()->SetActive(false);
+      engine::Destroy(slot->Children().front());
+    }
   _buttons.clear();
 }
 

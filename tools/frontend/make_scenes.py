@@ -133,7 +133,7 @@ def ui_button(name, amin, pos, art, icon, action, size=120, extra_children=(), i
     return o
 
 
-def canvas_template():
+def canvas_object(root="Main/Canvas"):
     code = O("Code", pos=(0, -44), comps=[RT((0.5, 0.5), size=(110, 40)),
                                            {"type": "engine::Text", "text": "en", "fontSize": 30, "bold": True,
                                             "color": CREAM, "outlineWidth": 4, "outlineColor": INK,
@@ -142,8 +142,8 @@ def canvas_template():
     language = ui_button("Language", (0.5, 0.5), (0, 0), "orange", "language", "LANGUAGE", extra_children=[code])
     dropdown = O("Dropdown", pos=(-215, -78),
                  comps=[RT((1, 1), size=(120, 120)),
-                        {"type": "DropDown", "DropDownButton": "Canvas/Dropdown/Options:engine::Button",
-                         "_dropdownItemsParent": "Canvas/Dropdown/Items", "_dropdownAnimTime": 0.5,
+                        {"type": "DropDown", "DropDownButton": root + "/Dropdown/Options:engine::Button",
+                         "_dropdownItemsParent": root + "/Dropdown/Items", "_dropdownAnimTime": 0.5,
                          "_dropdownSpacing": 16}],
                  children=[O("Items", comps=[RT((0.5, 0.5), size=(120, 120))], children=[sound, language]),
                            ui_button("Options", (0.5, 0.5), (0, 0), "purple", "options", "OPTIONS")])
@@ -173,21 +173,21 @@ def canvas_template():
     controller = {
         "type": "CanvasController",
         "LogoEnabled": True, "DropdownEnabled": True, "BackEnabled": True, "ProfileEnabled": True,
-        "_walletContainer": "Canvas/Wallet", "_logoContainer": "Canvas/Logo",
-        "_dropdownContainer": "Canvas/Dropdown", "_backContainer": "Canvas/Back",
-        "_profileContainer": "Canvas/Profile",
-        "_soundImages": {"Image": "Canvas/Dropdown/Items/Sound/Icon:engine::Image",
+        "_walletContainer": root + "/Wallet", "_logoContainer": root + "/Logo",
+        "_dropdownContainer": root + "/Dropdown", "_backContainer": root + "/Back",
+        "_profileContainer": root + "/Profile",
+        "_soundImages": {"Image": root + "/Dropdown/Items/Sound/Icon:engine::Image",
                          "SoundOn": "art/ui/icons/music_on.svg", "SoundOff": "art/ui/icons/music_off.svg"},
-        "_profileImages": {"Image": "Canvas/Profile/Avatar:engine::Image",
+        "_profileImages": {"Image": root + "/Profile/Avatar:engine::Image",
                            "Avatars": [{"Name": c, "Character": CHARS.index(c), "Sprite": "art/characters/%s/avatar.svg" % c}
                                        for c in CHARS]},
-        "_scoreText": "Canvas/Wallet/Score:engine::Text",
-        "_languageText": "Canvas/Dropdown/Items/Language/Code:engine::Text",
+        "_scoreText": root + "/Wallet/Score:engine::Text",
+        "_languageText": root + "/Dropdown/Items/Language/Code:engine::Text",
         "_clickSound": "Sounds/click",
     }
-    return {"objects": [O("Canvas", comps=[{"type": "engine::Canvas", "referenceResolution": [1280, 720],
+    return O("Canvas", active=False, comps=[{"type": "engine::Canvas", "referenceResolution": [1280, 720],
                                             "matchWidthOrHeight": 0.5, "sortingOrder": 10}, controller],
-                          children=[logo, wallet, dropdown, back, profile])]}
+             children=[logo, wallet, dropdown, back, profile])
 
 
 # ---------------------------------------------------------------------------------------------
@@ -566,7 +566,12 @@ def main():
         write("art/frontend/title_%s.svg" % n, letter_svg(n[0], color))
     write("art/frontend/burst.svg", burst_svg())
     write("skeletons/Title.skel.json", title_skeleton())
-    write("templates/Canvas.json", canvas_template())
+    splash_path = os.path.join(ROOT, "assets", "scenes", "Splash.json")
+    with open(splash_path, encoding="utf-8") as f:
+        splash = json.load(f)
+    main_object = next(o for o in splash["objects"] if o["name"] == "Main")
+    main_object["children"] = [canvas_object() if c["name"] == "Canvas" else c for c in main_object["children"]]
+    write("scenes/Splash.json", splash)
     write("scenes/Lobby.json", lobby())
     write("scenes/MenuScene.json", menu_scene())
     write("scenes/ProfileMenu.json", profile_menu())
