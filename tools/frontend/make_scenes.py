@@ -340,6 +340,14 @@ def menu_scene():
 
 # ---------------------------------------------------------------------------------------------
 # Game placeholders
+def is_built_game(scene):
+    path = os.path.join(ROOT, "assets", "scenes", scene + ".json")
+    if not os.path.exists(path):
+        return False
+    with open(path, encoding="utf-8") as f:
+        return "GamePlaceholder" not in f.read()
+
+
 
 def placeholder(scene, name_row, art):
     return {"objects": [
@@ -578,6 +586,9 @@ def main():
     write("scenes/Language.json", language_scene())
     write("scenes/AppIntro.json", intro_scene())
     for game, scene, art, name in GAMES:
+        # A game that has been built owns its scene; only the rest get a placeholder.
+        if is_built_game(scene):
+            continue
         write("scenes/%s.json" % scene, placeholder(scene, name, art))
 
 
