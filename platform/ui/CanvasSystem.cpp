@@ -20,23 +20,27 @@
 namespace engine {
 namespace {
 
+// Objects marked for destruction are gone for the interface already: their
+// components no longer answer GetComponent, so they are neither laid out nor drawn.
+bool Live(const Object* o) { return o->ActiveInHierarchy() && !o->IsDestroyed(); }
+
 void LayoutPass(Object* o) {
-  if (!o->ActiveInHierarchy()) return;
+  if (!Live(o)) return;
   for (Object* ch : o->Children()) LayoutPass(ch);
   for (auto* g : o->GetComponents<LayoutGroup>())
     if (g->IsActiveAndEnabled()) g->Apply();
 }
 
 void OrderPass(Object* o, int& n) {
-  if (!o->ActiveInHierarchy()) return;
+  if (!Live(o)) return;
   if (auto* rt = o->GetComponent<RectTransform>()) rt->drawIndex = n++;
   for (Object* ch : o->Children()) OrderPass(ch, n);
 }
 
 void DrawPass(Object* o, const UiContext& ctx, SDL_Rect clip, bool clipped) {
-  if (!o->ActiveInHierarchy()) return;
+  if (!Live(o)) return;
   for (auto& c : o->Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) g->DrawUi(ctx);
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->IsActiveAndEnabled()) g->DrawUi(ctx);
   if (o->Children().empty()) return;
   auto* mask = o->GetComponent<RectMask>();
   auto* rt = o->GetComponent<RectTransform>();

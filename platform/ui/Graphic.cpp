@@ -24,6 +24,9 @@ bool Graphic::HitTest(Vec2 screen, Vec2, HitRank& rank) const {
   return true;
 }
 
-Affine Graphic::ScreenMatrixFor(const UiContext& ctx) const { return ctx.canvasToScreen * rectTransform()->CanvasMatrix(); }
+Affine Graphic::ScreenMatrixFor(const UiContext& ctx) const {
+  const RectTransform* rt = rectTransform();
+  return rt ? ctx.canvasToScreen * rt->CanvasMatrix() : ctx.canvasToScreen;
+}
 
 }  // namespace engine

@@ -42,6 +42,19 @@ TEST_F(UiDrawTest, InterfaceIsDrawnOverTheFrontmostWorldLayer) {
   EXPECT_TRUE(target->IsNear(160, 120, kRed));
 }
 
+// Something destroyed during a frame is drawn no more in that frame (its
+// rectangle is already gone), and drawing it must not fail.
+TEST_F(UiDrawTest, AnElementMarkedForDestructionIsNotDrawn) {
+  Image* panel = Flat(canvasObject, {400, 200}, {0, 0}, {0, 0, 1, 1});
+  RectTransform* label = Element(panel->object(), "Label", {300, 100});
+  label->object()->AddComponent<Text>()->text = "Bye";
+  target->Frame();
+  EXPECT_TRUE(target->IsNear(160, 60 + 30, kBlue));
+  World::Get().Destroy(panel->object());
+  target->Frame();
+  EXPECT_TRUE(target->IsNear(160, 90, kRed));
+}
+
 TEST_F(UiDrawTest, FilledImagesShowTheirFractionFromTheOrigin) {
   Image* img = Flat(canvasObject, {400, 200}, {0, 0}, {0, 0, 1, 1});
   img->imageType = ImageType::Filled;
