@@ -4,6 +4,7 @@
 #include "app/scenes/Fade.h"
 #include "app/sound/ManagerSound.h"
 #include "platform/core/ComponentRegistry.h"
+#include "frontend/canvas/CanvasController.h"
 #include "platform/log/Log.h"
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
@@ -34,7 +35,7 @@ void Level::ResetCounters() {
 void Level::Start() {
   ResetCounters();
   FirstTime = !Profiles::ProfileManager::Instance().CheckIfGameCompleted(ManagerUser::CurrentProfile, GameName);
-  EnterInGameCanvas();
+  if (CanvasController::Instance) CanvasController::Instance->ApplyCanvasState(CanvasController::CanvasState::IN_GAME);
   if (backgroundSound) {
     // The game's music replaces the menu's at once, without a fade.
     ManagerSound::StopMusic(false);
@@ -91,9 +92,4 @@ void Level::Answer(bool good) {
   // A quick red flash: up over 0.05 s, no hold, down over 0.05 s; the image hides at the end.
   if (Fade::Instance)
     Fade::Instance->FadeTo(hub->WrongColorStart, hub->WrongColor, Fade::Option::Standard, 0.05f, 0.f);
-}
-
-void Level::EnterInGameCanvas() {
-  // The persistent canvas leaves its state and enters IN_GAME once the canvas
-  // component is part of the build.
 }

@@ -70,5 +70,4 @@ class Level : public engine::Component {
 
  private:
   void ResetCounters();
-  void EnterInGameCanvas();
 };

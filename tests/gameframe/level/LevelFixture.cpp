@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
@@ -52,6 +53,10 @@ void LevelFixture::SetUp() {
   for (int i = 0; i < 3; ++i) {
     auto clip = Narration("praise_test_" + std::to_string(i));
     hub->_genericWellDone.emplace_back(clip, clip->Name());
+  }
+  for (const char* name : {"Pello", "Odrin", "Mina", "Bastel"}) {
+    const std::string path = std::string("skeletons/") + name;
+    hub->_dataAssets.emplace_back(engine::Assets::Load<engine::SkeletonData>(path), path);
   }
   wrong = audio_test::Level("wrong_test", 0.3f, 0.2f);
   hub->WrongAnswer = engine::Asset<engine::AudioClip>(wrong, "wrong_test");
