@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -312,6 +313,46 @@ TEST_F(MarblesMatchTest, EachWolfTurnDrawsItsShooterAtRandom) {
     ASSERT_EQ(game->_currentTurn, 0);
   }
   EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+// The wolf as the templates set it up, shooting alone from random points of
+// its spawn area: it must score often enough to be a real opponent and miss
+// often enough that a four-year-old can beat it.
+TEST_F(MarblesMatchTest, TheWolfScoresBetweenOneShotInFiveAndOneInTwo) {
+  game->_maxPoints = 1000;  // never ends
+  Park({});
+  const engine::Template& wolfMarble = *game->_wolfMarbleTemplate.Get();
+  constexpr int kShots = 200;
+  for (int i = 0; i < kShots; ++i) {
+    Vec2 p;
+    do p = Vec2(engine::Random::Range(1.55f, 3.95f), engine::Random::Range(-2.85f, 1.75f));
+    while ((p - Hole()).Length() < 0.8f);
+    engine::Object* o = wolfMarble.Instantiate(Vec3(p, 0), game->GetHole()->Parent());
+    Frames(1);
+    auto* m = o->GetComponent<Marble>();
+    auto* fsm = o->GetComponent<EnemyMarbleFSM>();
+    game->_turns[1].Marbles = {m};
+    game->_currentTurn = 1;
+    fsm->_playingDelay = 0;  // the delay changes nothing of the aim
+    fsm->_inTurn = true;
+    engine::Ref<Marble> ref = m;
+    const int before = game->_turns[1].Points;
+    Frames(1);
+    ASSERT_EQ(fsm->_state, EnemyMarbleFSM::State::InMovement) << "shot " << i;
+    RunUntil([&] { return game->_turns[1].Points > before || (ref && fsm->_state == EnemyMarbleFSM::State::Waiting &&
+                                                                ref->AtRest()); },
+             16.f);
+    if (ref) engine::Destroy(&ref->obj());
+    Frames(1);
+  }
+  const double rate = double(game->_turns[1].Points) / kShots;
+  std::printf("wolf: %d of %d shots scored (%.0f %%)\n", game->_turns[1].Points, kShots, rate * 100);
+  EXPECT_GT(rate, 0.2);
+  EXPECT_LT(rate, 0.5);
 }
 
 }  // namespace
