@@ -6,12 +6,17 @@
 #include "app/hub/Main.h"
 #include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
-#include "games/Marbles/EndPots.h"
+#include "finish/MarblesAnimationEnd.h"
+#include "gameframe/character/InGameCharacter.h"
+#include "gameframe/hand/CommandTeleport.h"
+#include "gameframe/hand/CommandTravel.h"
+#include "gameframe/hand/Hand.h"
+#include "gameframe/movers/RangeSpawner2D.h"
+#include "gameframe/progress/ProgressEffects.h"
 #include "games/Marbles/EnemyMarbleFSM.h"
 #include "games/Marbles/Hole.h"
 #include "games/Marbles/Marble.h"
 #include "games/Marbles/ShotMath.h"
-#include "games/Marbles/SpawnArea.h"
 #include "games/Marbles/TrajectorySimulation.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -20,7 +25,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/random/Random.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "playerdata/ManagerUser.h"
@@ -60,14 +64,12 @@ void Controller::Fields(engine::FieldList& f) {
       .Add("_wolfPoints", &Controller::_wolfPoints)
       .Add("_pelloParticlePoints", &Controller::_pelloParticlePoints)
       .Add("_wolfParticlePoints", &Controller::_wolfParticlePoints)
-      .Add("_holeParticles", &Controller::_holeParticles)
       .Add("_profilesInGameCharacter", &Controller::_profilesInGameCharacter)
       .Add("_playerInGameCharacter", &Controller::_playerInGameCharacter)
       .Add("_wolfInGameCharacter", &Controller::_wolfInGameCharacter)
       .Add("_wolfJar", &Controller::_wolfJar)
       .Add("_pelloJar", &Controller::_pelloJar)
       .Add("_marblesAnimationEnd", &Controller::_marblesAnimationEnd)
-      .Add("_handSkeleton", &Controller::_handSkeleton)
       .Add("_tutorialCheck", &Controller::_tutorialCheck)
       .Add("_ended", &Controller::_ended)
       .Add("_isPointing", &Controller::_isPointing);
@@ -77,6 +79,7 @@ void Controller::Awake() { Instance = this; }
 
 void Controller::OnDestroy() {
   if (Instance.Get() == this) Instance = nullptr;
+  if (_handInvoker) _handInvoker->ClearQueue();
 }
 
 // ---- set-up ---------------------------------------------------------------
@@ -92,33 +95,35 @@ void Controller::Start2() {
   if (_playerInGameCharacter) {
     _playerInGameCharacter->obj().SetActive(true);
     if (Main* hub = Main::Instance.Get())
-      if (auto data = hub->GetProfileDataAsset()) {
-        _playerInGameCharacter->SetSkeletonData(data);
-        _playerInGameCharacter->Initialize();
-      }
-    _playerInGameCharacter->SetAnimation(0, "idle", true);
+      if (auto data = hub->GetProfileDataAsset()) _playerInGameCharacter->SetSkeleton(data);
   }
-  if (_wolfInGameCharacter) _wolfInGameCharacter->SetAnimation(0, "idle", true);
   SpawnMarbles();
   StartRoutine(HandTutorial());
 }
 
 void Controller::SpawnMarbles() {
-  auto test = [this](Vec2 p, SpawnArea& s) { WillCollide(p, s); };
-  if (_playerSpawner && _currentAssets.Marble) {
-    _playerSpawner->OnTestPoint = test;
-    for (engine::Object* o : _playerSpawner->CustomSpawn(*_currentAssets.Marble.Get(), _maxPoints)) {
-      o->name = "ChildMarble" + std::to_string(_playerMarbles.size() + 1);
-      _playerMarbles.emplace_back(o);
+  // Every candidate point is tested against the marbles placed so far (and
+  // the hole), so each new marble is made known to the physics at once.
+  auto spawn = [this](RangeSpawner2D* spawner, const engine::Template* marble, const char* prefix,
+                      std::vector<engine::Ref<engine::Object>>& into) {
+    if (!spawner || !marble) return;
+    spawner->_collideChecker.Add([this](Vec2 p, RangeSpawner2D* s) { WillCollide(p, s); }, this);
+    spawner->_instantiateEvent.Add([](engine::Object*) { engine::Physics::SyncTransforms(); }, this);
+    for (engine::Object* o : spawner->CustomSpawn(marble, _maxPoints)) {
+      o->name = prefix + std::to_string(into.size() + 1);
+      into.emplace_back(o);
     }
-  }
-  if (_competitorSpawner && _wolfMarbleTemplate) {
-    _competitorSpawner->OnTestPoint = test;
-    for (engine::Object* o : _competitorSpawner->CustomSpawn(*_wolfMarbleTemplate.Get(), _maxPoints)) {
-      o->name = "WolfMarble" + std::to_string(_wolfMarbles.size() + 1);
-      _wolfMarbles.emplace_back(o);
-    }
-  }
+    spawner->_collideChecker.RemoveAll(this);
+    spawner->_instantiateEvent.RemoveAll(this);
+    // The area is a collider with a component on it, so it would take the
+    // child's presses on the marbles inside it; it is not needed again.
+    if (auto* area = spawner->GetComponent<engine::Collider>()) area->SetEnabled(false);
+    if (static_cast<int>(into.size()) < _maxPoints)
+      engine::Log::Warning(spawner->obj().name + ": placed " + std::to_string(into.size()) + " of " +
+                           std::to_string(_maxPoints) + " marbles");
+  };
+  spawn(_playerSpawner.Get(), _currentAssets.Marble.ptr.get(), "ChildMarble", _playerMarbles);
+  spawn(_competitorSpawner.Get(), _wolfMarbleTemplate.ptr.get(), "WolfMarble", _wolfMarbles);
   auto fill = [](Turn* t, const std::vector<engine::Ref<engine::Object>>& objs) {
     if (!t) return;
     for (const auto& o : objs)
@@ -128,9 +133,10 @@ void Controller::SpawnMarbles() {
   fill(FindTurn(Competitor::Wolf), _wolfMarbles);
 }
 
-void Controller::WillCollide(Vec2 pos, SpawnArea& spawner) {
+void Controller::WillCollide(Vec2 pos, RangeSpawner2D* spawner) {
+  if (!spawner) return;
   for (engine::Collider* c : engine::Physics::OverlapCircleAll(pos, GetMarbleRadius()))
-    if (c->obj().tag == "Player" || c->obj().tag == "Finish") spawner.Collides = true;
+    if (c->obj().tag == "Player" || c->obj().tag == "Finish") spawner->Collides = true;
 }
 
 Turn* Controller::FindTurn(Competitor name) {
@@ -260,10 +266,7 @@ engine::Routine Controller::Point(Marble* pointMarble, engine::RoutineHandle fal
   engine::Ref<Marble> marble = pointMarble;
   _isPointing = true;
   co_await engine::Wait::Seconds(0.5f);
-  if (_holeParticles) {
-    _holeParticles->obj().SetPosition(particlesPosition);
-    _holeParticles->Emit(40);
-  }
+  ProgressEffects::WinParticlesBurst(Vec3(particlesPosition, 0), true);
   ManagerSound::PlaySound(_pointSound.ptr, false);
   if (marble) {
     bool wolf = marble->GetMarbleType() == MarbleType::AI;
@@ -271,7 +274,7 @@ engine::Routine Controller::Point(Marble* pointMarble, engine::RoutineHandle fal
       Turn& side = _turns[wolf ? 1 : 0];
       ScoreFor(side, wolf ? _wolfJar.Get() : _pelloJar.Get(), wolf ? _wolfPoints.Get() : _pelloPoints.Get(),
                wolf ? _wolfParticlePoints.Get() : _pelloParticlePoints.Get(),
-               wolf ? _wolfInGameCharacter.Get() : _playerInGameCharacter.Get(), wolf);
+               wolf ? _wolfInGameCharacter.Get() : _playerInGameCharacter.Get());
     }
     if (marble->Rigidbody()) marble->Rigidbody()->SetVelocity({0, 0});
     for (Turn& t : _turns)
@@ -283,7 +286,7 @@ engine::Routine Controller::Point(Marble* pointMarble, engine::RoutineHandle fal
 }
 
 void Controller::ScoreFor(Turn& side, engine::Object* jar, engine::Text* label, engine::ParticleSystem* particles,
-                          engine::SkeletonAnimation* figure, bool wolf) {
+                          InGameCharacter* figure) {
   ++side.Points;
   if (jar && !jar->Children().empty()) {
     const auto& pictures = jar->Children().front()->Children();
@@ -292,11 +295,7 @@ void Controller::ScoreFor(Turn& side, engine::Object* jar, engine::Text* label, 
   }
   if (label) label->SetText(std::to_string(side.Points));
   if (particles) particles->Play();
-  if (figure) {
-    const char* cheer = wolf ? (engine::Random::Range(0, 2) == 0 ? "win" : "evil2") : "jump";
-    figure->SetAnimation(0, cheer, false);
-    figure->AddAnimation(0, "idle", true);
-  }
+  if (figure) figure->StartWinAnimation(true, false);
 }
 
 // ---- the end ---------------------------------------------------------------
@@ -352,39 +351,21 @@ engine::Routine Controller::HandTutorial() {
   Vec2 start = _playerMarbles.front()->Position2();
   Vec2 d = ShotMath::Normalized(start - _hole->obj().Position2());
   Main* hub = Main::Instance.Get();
-  if (hub && hub->HandTemplate) {
-    _handObject = hub->HandTemplate->Instantiate(Vec3(start, -1));
-  } else if (_handSkeleton) {
-    _handObject = engine::World::Get().Create("TutorialHand");
-    _handObject->SetPosition(Vec3(start, -1));
-    auto* skel = _handObject->AddComponent<engine::SkeletonAnimation>();
-    skel->sortingLayer = "Overlay";
-    skel->sortingOrder = 20;
-    skel->SetSkeletonData(_handSkeleton.ptr, _handSkeleton.path);
-    skel->Initialize();
-  }
-  if (!_handObject) co_return;
+  if (!hub || !hub->HandTemplate) co_return;
+  _hand = Hand::Spawn(*hub->HandTemplate.ptr, Vec3(start, -1));
+  _handObject = &_hand->obj();
   _handObject->name = "TutorialHand";
-  engine::RoutineHandle loop = StartRoutine(HandLoop(start, start + d * 2));
+  // Onto the marble and hold it, pull it straight back from the hole over
+  // 1.5 s, let go, and again.
+  _handInvoker = std::make_unique<HandInvoker>(_hand.Get());
+  _handInvoker->AddCommand(std::make_shared<CommandTeleport>(Vec3(start, -1), Hand::HandAnimation::Hold));
+  _handInvoker->AddCommand(
+      std::make_shared<CommandTravel>(Vec3(start + d * 2, -1), 1.5f, Hand::HandAnimation::HoldAndRelease));
+  StartRoutine(_handInvoker->ExecuteLoop());
   co_await engine::Wait::Until([this] { return _tutorialCheck; });
-  loop.Stop();
-  if (_handObject) engine::Destroy(_handObject.Get());
-}
-
-engine::Routine Controller::HandLoop(Vec2 from, Vec2 to) {
-  auto* skel = _handObject ? _handObject->GetComponentInChildren<engine::SkeletonAnimation>() : nullptr;
-  while (_handObject) {
-    // Onto the marble and hold it, pull it straight back from the hole over
-    // 1.5 s, let go, and again.
-    CodeAnimation::Stop(_handTravel);
-    _handObject->SetPosition(Vec3(from, -1));
-    if (skel) skel->SetAnimation(0, "in", false);
-    co_await engine::Wait::Seconds(0.5f);
-    if (CodeAnimation::Instance)
-      _handTravel = CodeAnimation::Instance->Animate(_handObject.Get(), 1.5f, Curve::OUT_QUAD, 0, {}, {}, {}, to.x, to.y);
-    co_await engine::Wait::Seconds(1.5f);
-    if (skel) skel->SetAnimation(0, "out", false);
-    co_await engine::Wait::Seconds(0.8f);
+  if (_handObject) {
+    _handInvoker->ClearQueue();
+    engine::Destroy(_handObject.Get());
   }
 }
 

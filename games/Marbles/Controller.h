@@ -8,9 +8,11 @@
 // after its shot, scores marbles that the hole takes in, shows the tutorial
 // hand until the child's first release and runs the end of the match.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "gameframe/hand/HandInvoker.h"
 #include "gameframe/level/Level.h"
 #include "games/Marbles/Turn.h"
 #include "platform/audio/AudioClip.h"
@@ -18,24 +20,25 @@
 #include "platform/physics/Physics.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Template.h"
-#include "platform/skeleton/SkeletonData.h"
 #include "playerdata/Profile.h"
 
 namespace engine {
 class Collider;
 class ParticleSystem;
 class RigidBody;
-class SkeletonAnimation;
 class Text;
 }  // namespace engine
+
+class Hand;
+class InGameCharacter;
+class MarblesAnimationEnd;
+class RangeSpawner2D;
 
 namespace Marbles {
 
 class Hole;
 class Marble;
-class SpawnArea;
 class TrajectorySimulation;
-class EndPots;
 
 // Owner of a marble, stored on each marble.
 enum class MarbleType : int32_t { Player = 0, AI = 1 };
@@ -68,8 +71,8 @@ class Controller : public Level {
   std::vector<engine::Ref<engine::Object>> _playerMarbles;
   engine::Asset<engine::Template> _wolfMarbleTemplate;
   std::vector<engine::Ref<engine::Object>> _wolfMarbles;
-  engine::Ref<SpawnArea> _competitorSpawner;
-  engine::Ref<SpawnArea> _playerSpawner;
+  engine::Ref<RangeSpawner2D> _competitorSpawner;
+  engine::Ref<RangeSpawner2D> _playerSpawner;
   std::vector<engine::Ref<engine::Collider>> _colliders;  // switched off when the game ends
   float _hitSoundMinVelocity = 0.3f;
   std::vector<engine::Asset<engine::AudioClip>> _marbleHits;
@@ -81,13 +84,13 @@ class Controller : public Level {
   std::vector<Turn> _turns;  // the Player side, then the Wolf side
   engine::Ref<engine::Text> _pelloPoints, _wolfPoints;
   engine::Ref<engine::ParticleSystem> _pelloParticlePoints, _wolfParticlePoints;
-  engine::Ref<engine::ParticleSystem> _holeParticles;  // the win burst over the hole
   std::vector<AssetsByProfile> _profilesInGameCharacter;
-  engine::Ref<engine::SkeletonAnimation> _playerInGameCharacter, _wolfInGameCharacter;
+  engine::Ref<InGameCharacter> _playerInGameCharacter, _wolfInGameCharacter;
   engine::Ref<engine::Object> _wolfJar, _pelloJar;
-  engine::Ref<EndPots> _marblesAnimationEnd;
-  engine::Asset<engine::SkeletonData> _handSkeleton;  // the hand's figure when the hub has no hand template
+  engine::Ref<MarblesAnimationEnd> _marblesAnimationEnd;
   engine::Ref<engine::Object> _handObject;
+  engine::Ref<Hand> _hand;
+  std::unique_ptr<HandInvoker> _handInvoker;
   bool _tutorialCheck = false;
   bool _ended = false;
   AssetsByProfile _currentAssets;
@@ -118,7 +121,7 @@ class Controller : public Level {
   float GetHitMinVelocity() const { return _hitSoundMinVelocity; }
   void MarbleHitSound();
   // Spawn test of both areas: a point whose marble circle overlaps a marble or the hole is refused.
-  void WillCollide(engine::Vec2 pos, SpawnArea& spawner);
+  void WillCollide(engine::Vec2 pos, RangeSpawner2D* spawner);
   void TutorialDone() { _tutorialCheck = true; }
   // Scores a marble that fell into the hole; started by the hole.
   engine::Routine Point(Marble* pointMarble, engine::RoutineHandle fall, engine::Vec2 particlesPosition);
@@ -135,12 +138,10 @@ class Controller : public Level {
   void EndGame();
   Turn* FindTurn(Competitor name);
   void ScoreFor(Turn& side, engine::Object* jar, engine::Text* label, engine::ParticleSystem* particles,
-                engine::SkeletonAnimation* figure, bool wolf);
+                InGameCharacter* figure);
   engine::Routine Finish(bool victory);
   engine::Routine HideMarbles();
   engine::Routine HandTutorial();
-  engine::Routine HandLoop(engine::Vec2 from, engine::Vec2 to);
-  engine::RoutineHandle _handTravel;
   int _wolfShooter = -1;
 };
 

@@ -45,19 +45,19 @@ json ReadJson(const std::string& path) {
 
 const std::vector<std::string> kOptions = {"--scene Marbles", "--seed 3", "--frame-time 0.05"};
 
-// With seed 3 the child's top marble lies at about (-2.59, 1.35). Pulling it a
-// full unit down and to the right aims it up-left at the top wall.
+// With seed 3 a child's marble lies at about (-2.59, -0.13). Pulling it a full
+// unit down and to the right aims it up-left at the left wall.
 TEST(MarblesScenarioTest, TheHandShowsUntilTheFirstReleaseAndTheGuideBendsAtAWall) {
   auto r = testing_support::RunScenario("marbles-pull", R"(
 wait 10 frames
 dump {dir}/start.json
-press world -2.59 1.35
-drag world -2.0 1.0
-drag world -1.73 0.83
+press world -2.59 -0.13
+drag world -2.0 -0.48
+drag world -1.73 -0.65
 wait 3 frames
 screenshot {dir}/pull.png
 dump {dir}/pull.json
-release world -1.73 0.83
+release world -1.73 -0.65
 wait 2 frames
 dump {dir}/shot.json
 quit
@@ -90,9 +90,11 @@ quit
 TEST(MarblesScenarioTest, AChildWhoNeverShootsLosesToTheWolf) {
   std::string script = "wait 10 frames\n";
   for (int i = 0; i < 45; ++i)
-    script += "press world -3.68 -0.13\nrelease world -3.68 -0.13\nwait 3.5 seconds\n";
+    script += "press world -3.68 -2.09\nrelease world -3.68 -2.09\nwait 3.5 seconds\n";
   script += "screenshot {dir}/end.png\ndump {dir}/end.json\nquit\n";
-  auto r = testing_support::RunScenario("marbles-lost", script, kOptions);
+  // Coarser and smaller frames: the marbles still roll on the fixed physics
+  // step, only fewer and smaller pictures are drawn while the wolf plays.
+  auto r = testing_support::RunScenario("marbles-lost", script, {"--scene Marbles", "--seed 3", "--frame-time 0.1", "--size 320x240"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   json ctrl = Component(r.dump, "Controller", "Marbles::Controller");
   ASSERT_TRUE(ctrl.is_object()) << r.output;
