@@ -43,9 +43,9 @@ void InGameCharacter::Fields(engine::FieldList& f) {
 
 void InGameCharacter::Start() {
   std::shared_ptr<engine::SkeletonData> data;
-  if (_getDataAssetFromMain) {
-    if (Main::Instance) data = Main::Instance->GetProfileDataAsset();
-  } else if (!_possibleCharacters.empty()) {
+  if (_getDataAssetFromMain && Main::Instance) data = Main::Instance->GetProfileDataAsset();
+  // A hub without the profile figures falls back to the scene's own list.
+  if (!data && !_possibleCharacters.empty()) {
     data = _possibleCharacters[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_possibleCharacters.size())))].ptr;
   }
   BuildFigure(data);

@@ -84,18 +84,26 @@ TEST_F(CharacterTest, ASpeakingCharacterIsNotInterruptedUnlessForced) {
 
 struct FigureTest : CharacterTest {
   InGameCharacter* character = nullptr;
-  void Make(const std::string& skeleton, bool touchable = false) {
+  void Make(const std::string& skeleton, bool touchable = false, bool fromHub = false) {
     auto* o = W().Create("Character");
     o->SetActive(false);
     character = o->AddComponent<InGameCharacter>();
     character->_possibleCharacters = {{engine::Assets::Load<engine::SkeletonData>(skeleton), skeleton}};
     character->_touchable = touchable;
+    character->_getDataAssetFromMain = fromHub;
     o->SetActive(true);
     Frames(1);
   }
   std::string Track0() const { return character->_character->CurrentName(0); }
   engine::Vec3 FigureAt() const { return character->_character->obj().LocalPosition(); }
 };
+
+TEST_F(FigureTest, WithoutAHubFigureTheSceneListIsUsed) {
+  Make("skeletons/Mina", false, true);
+  ASSERT_TRUE(character->_character);
+  ASSERT_TRUE(character->_character->Data());
+  EXPECT_NE(character->_character->Data()->name.find("Mina"), std::string::npos);
+}
 
 TEST_F(FigureTest, ShowPlacesFollowTheirScreenAnchor) {
   engine::View::SetScreenSize(1920, 1080);
