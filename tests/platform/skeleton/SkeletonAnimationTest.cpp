@@ -230,5 +230,30 @@ TEST_F(SkeletonAnimationTest, AnimationsSetBeforeTheFigureIsShownPlayWhenItIs) {
   EXPECT_GT(e->TrackTime(), 0.1f);
 }
 
+// A routine slows an entry down, waits for it, queues the idle and lets go of
+// the entry: the state keeps what it still plays alive on its own.
+Routine SlowJumpThenIdle(SkeletonAnimation* f, bool* done) {
+  auto e = f->SetAnimation(0, "jump", false);
+  e->timeScale = 0.75f;
+  co_await e->WaitComplete();
+  f->AddAnimation(0, "idle", true, 0);
+  *done = true;
+}
+
+TEST_F(SkeletonAnimationTest, AnEntryLetGoByItsWaiterKeepsPlaying) {
+  SkeletonAnimation* f = Figure();
+  f->SetAnimation(0, "idle", true);
+  Frames(2);
+  bool done = false;
+  f->StartRoutine(SlowJumpThenIdle(f, &done));
+  for (int i = 0; i < 240 && !done; ++i) Frames(1);
+  ASSERT_TRUE(done);
+  Frames(60);
+  EXPECT_EQ(f->CurrentName(0), "idle");
+  f->SetAnimation(0, "wave", false);
+  Frames(30);
+  EXPECT_EQ(f->CurrentName(0), "wave");
+}
+
 }  // namespace
 }  // namespace engine
