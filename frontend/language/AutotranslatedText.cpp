@@ -19,6 +19,13 @@ void AutotranslatedText::Awake() {
   if (!_marked) _wait = StartRoutine(TranslateNextFrame());
 }
 
+// Switching the object off stops the wait; a label switched off before its
+// first translation starts waiting again when it is shown, so it never keeps
+// the authored text in another language.
+void AutotranslatedText::OnEnable() {
+  if (!_marked && !_translated && !_wait.IsRunning()) _wait = StartRoutine(TranslateNextFrame());
+}
+
 engine::Routine AutotranslatedText::TranslateNextFrame() {
   co_await engine::Wait::NextFrame();
   Translate();
@@ -31,6 +38,7 @@ void AutotranslatedText::UpdateText() {
 }
 
 void AutotranslatedText::Translate() {
+  _translated = true;
   auto* label = GetComponent<engine::Text>();
   if (!label) return;
   if (const Translation* t = Language::FindTranslation(_translations, Language::CurrentLanguage())) label->text = t->_text;

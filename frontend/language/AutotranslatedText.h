@@ -21,10 +21,12 @@ class AutotranslatedText : public engine::Component {
   static void Fields(engine::FieldList& f);
 
   void Awake() override;
+  void OnEnable() override;
   void UpdateText();
 
  private:
   engine::Routine TranslateNextFrame();
   void Translate();
   engine::RoutineHandle _wait;
+  bool _translated = false;
 };
