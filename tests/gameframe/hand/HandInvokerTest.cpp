@@ -163,10 +163,10 @@ TEST_F(HandTest, NullCommandsEmptyScriptsUndoAndAMissingHandAreHandled) {
   EXPECT_EQ(invoker.Commands().size(), 1u);
 
   // A command whose hand is gone skips its move and ends at once.
-  engine::Destroy(&hand->obj());
-  Frames(1);
   auto travel = std::make_shared<CommandTravel>(Vec3(5, 5, 0), 1.f);
-  travel->AddHandReference(hand);  // the reference reads as null now
+  travel->AddHandReference(hand);
+  engine::Destroy(&hand->obj());
+  Frames(1);  // the reference reads as null now
   auto run = owner->StartRoutine(travel->Execute());
   EXPECT_FALSE(run.IsRunning());
 }

@@ -37,7 +37,9 @@ TEST(PrecisionTableTest, ATableBelowOneHundredKeepsThePreviousClassBeyondItsTota
 }
 
 TEST(PrecisionTableTest, TableChecksNameEmptyTablesAndWrongTotals) {
-  EXPECT_EQ(EnemyMarbleFSM::CheckTable({}), std::vector<const char*>{"The precision List needs at least one item"});
+  auto empty = EnemyMarbleFSM::CheckTable({});
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_STREQ(empty[0], "The precision List needs at least one item");
   auto wrong = EnemyMarbleFSM::CheckTable(Table({50, 40}));
   ASSERT_EQ(wrong.size(), 1u);
   EXPECT_STREQ(wrong[0], "The final sum of all probabilities is not 100.0%");
