@@ -56,13 +56,14 @@ TEST_F(MainMenuTest, TheJarsAndTheNarrationFollowTheCompletedCount) {
     int completed;
     const char* narration;  // empty: none
   };
-  const std::vector<Case> cases = {{0, "menu_first"}, {5, "menu_choose_game"}, {12, ""}};
+  const std::vector<Case> cases = {{0, "menu_first"}, {12, ""}, {5, "menu_choose_game"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.completed);
     UseProfiles({Character::Odrin});
     auto profile = Main::CurrentProfile();
     for (int g = 0; g < c.completed; ++g)
       Profiles::ProfileManager::Instance().CompletedLevel(profile, static_cast<Games>(g));
+    ManagerUser::DataSave();  // as the end of a level does
     ManagerSound::StopNarration();
     Open("MenuScene");
     auto* menu = MenuController::Instance.Get();
