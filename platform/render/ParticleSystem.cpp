@@ -177,6 +177,16 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
+// A particle's colour and half size at its age; false when it cannot be seen.
+bool ParticleSystem::LookAt(const Particle& p, SDL_Color& col, float& half) const {
+  const float t = p.age / p.life;
+  Color c = p.color;
+  if (!colorOverLifetime.Empty()) c = c * colorOverLifetime.Evaluate(t);
+  col = ToSdlColor(c);
+  half = 0.5f * p.size * Lerp(sizeOverLifetime.x, sizeOverLifetime.y, t);
+  return col.a != 0;
+}
+
 bool ParticleSystem::WorldBounds(Rect& out) const {
   if (particles_.empty()) return false;
   Affine m = SpaceToWorld();
@@ -220,12 +230,9 @@ void ParticleSystem::Draw(const RenderContext& ctx) {
       // Drawn by the engine: each particle a small picture at its own size and turn.
       for (const Particle& p : particles_) {
         if (p.sprite != pic) continue;
-        float t = p.age / p.life;
-        Color c = p.color;
-        if (!colorOverLifetime.Empty()) c = c * colorOverLifetime.Evaluate(t);
-        SDL_Color col = ToSdlColor(c);
-        if (col.a == 0) continue;
-        float half = 0.5f * p.size * Lerp(sizeOverLifetime.x, sizeOverLifetime.y, t);
+        SDL_Color col;
+        float half;
+        if (!LookAt(p, col, half)) continue;
         Rect local{-half * aspect.x, -half * aspect.y, 2 * half * aspect.x, 2 * half * aspect.y};
         Draw2D::Quad(ctx.renderer, tex, toScreen * Affine::TRS(p.pos, p.rotation, {1, 1}), local, uv, col, mode);
       }
@@ -233,12 +240,9 @@ void ParticleSystem::Draw(const RenderContext& ctx) {
     }
     for (const Particle& p : particles_) {
       if (p.sprite != pic) continue;
-      float t = p.age / p.life;
-      Color c = p.color;
-      if (!colorOverLifetime.Empty()) c = c * colorOverLifetime.Evaluate(t);
-      SDL_Color col = ToSdlColor(c);
-      if (col.a == 0) continue;
-      float half = 0.5f * p.size * Lerp(sizeOverLifetime.x, sizeOverLifetime.y, t);
+      SDL_Color col;
+      float half;
+      if (!LookAt(p, col, half)) continue;
       float cs = std::cos(p.rotation * kDegToRad), sn = std::sin(p.rotation * kDegToRad);
       Vec2 ax{cs * half * aspect.x, sn * half * aspect.x}, ay{-sn * half * aspect.y, cs * half * aspect.y};
       Vec2 corner[4] = {p.pos - ax + ay, p.pos + ax + ay, p.pos + ax - ay, p.pos - ax - ay};

@@ -80,6 +80,7 @@ class ParticleSystem : public Renderer {
 
  private:
   void Spawn();
+  bool LookAt(const Particle& p, SDL_Color& col, float& half) const;
   Affine SpaceToWorld() const;
   std::vector<Particle> particles_;
   bool playing_ = false;
