@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/hub/Main.h"
+#include "finish/MarblesAnimationEnd.h"
 #include "finish/NewFinishScreen.h"
 #include "games/Marbles/Controller.h"
 #include "games/Marbles/EnemyMarbleFSM.h"
@@ -23,6 +24,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "playerdata/ProfileManager.h"
@@ -150,6 +152,17 @@ TEST_F(MarblesMatchTest, AimingAtTheHoleEveryTurnWinsTheWinIsSavedAndReplayShows
   RunUntil([&] { return game->GameFinished; }, 12.f);
   ASSERT_TRUE(game->GameFinished);
   EXPECT_TRUE(game->Victory);
+  // The end-of-match pots and figures stand on their side's half of the board,
+  // and the star landed on the child's pot.
+  const MarblesAnimationEnd* pots = game->_marblesAnimationEnd.Get();
+  ASSERT_NE(pots, nullptr);
+  const float childSide = game->_pelloJar->Position().x, wolfSide = game->_wolfJar->Position().x;
+  ASSERT_LT(childSide * wolfSide, 0);
+  EXPECT_GT(pots->_pelloPot->Position().x * childSide, 0);
+  EXPECT_GT(pots->_character->object()->Position().x * childSide, 0);
+  EXPECT_GT(pots->_wolfPot->Position().x * wolfSide, 0);
+  EXPECT_GT(pots->_wolf->object()->Position().x * wolfSide, 0);
+  EXPECT_NEAR(pots->_star->Position().x, pots->_pelloPot->Position().x, 1e-3f);
   EXPECT_TRUE(Profiles::ProfileManager::Instance().CheckIfGameCompleted(Main::CurrentProfile(),
                                                                         Profiles::GameData::Games::MARBLES));
   EXPECT_TRUE(std::filesystem::exists(SaveFile()));
