@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 
 #include "app/hub/Main.h"
+#include "finish/MarblesAnimationEnd.h"
 #include "finish/NewFinishScreen.h"
 #include "games/Marbles/Controller.h"
 #include "games/Marbles/EnemyMarbleFSM.h"
 #include "games/Marbles/Marble.h"
+#include "games/Marbles/TrajectorySimulation.h"
 #include "platform/asset/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/PointerEvent.h"
@@ -20,6 +24,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "playerdata/ProfileManager.h"
@@ -105,6 +110,14 @@ struct MarblesMatchTest : level_test::LevelFixture {
     m->Rigidbody()->SetVelocity({0, 0});
     engine::Physics::SyncTransforms();
   }
+  // The save file's bytes; empty while there is none.
+  std::string SaveBytes() const {
+    std::ifstream in(SaveFile(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static bool HandShown() { return engine::World::Get().Find("TutorialHand") != nullptr; }
   int ClinksPlaying() const {
     int n = 0;
     for (const auto& s : engine::Audio::Playing())
@@ -114,8 +127,9 @@ struct MarblesMatchTest : level_test::LevelFixture {
 };
 
 // The child aims every turn at the hole from where its marbles lie and wins
-// 5 to at most 4; the match ends through the finish flow.
-TEST_F(MarblesMatchTest, AimingAtTheHoleEveryTurnWinsAndTheWinIsSaved) {
+// 5 to at most 4; the match ends through the finish flow, and playing again
+// sets the board up anew with the hand.
+TEST_F(MarblesMatchTest, AimingAtTheHoleEveryTurnWinsTheWinIsSavedAndReplayShowsTheHand) {
   int shots = 0;
   while (!game->_ended && shots < 12) {
     ASSERT_LT(RunUntil([&] { return ChildToShoot() || game->_ended; }, 40.f), 40.f) << "the wolf never handed back";
@@ -138,11 +152,35 @@ TEST_F(MarblesMatchTest, AimingAtTheHoleEveryTurnWinsAndTheWinIsSaved) {
   RunUntil([&] { return game->GameFinished; }, 12.f);
   ASSERT_TRUE(game->GameFinished);
   EXPECT_TRUE(game->Victory);
+  // The end-of-match pots and figures stand on their side's half of the board,
+  // and the star landed on the child's pot.
+  const MarblesAnimationEnd* pots = game->_marblesAnimationEnd.Get();
+  ASSERT_NE(pots, nullptr);
+  const float childSide = game->_pelloJar->Position().x, wolfSide = game->_wolfJar->Position().x;
+  ASSERT_LT(childSide * wolfSide, 0);
+  EXPECT_GT(pots->_pelloPot->Position().x * childSide, 0);
+  EXPECT_GT(pots->_character->object()->Position().x * childSide, 0);
+  EXPECT_GT(pots->_wolfPot->Position().x * wolfSide, 0);
+  EXPECT_GT(pots->_wolf->object()->Position().x * wolfSide, 0);
+  EXPECT_NEAR(pots->_star->Position().x, pots->_pelloPot->Position().x, 1e-3f);
   EXPECT_TRUE(Profiles::ProfileManager::Instance().CheckIfGameCompleted(Main::CurrentProfile(),
                                                                         Profiles::GameData::Games::MARBLES));
   EXPECT_TRUE(std::filesystem::exists(SaveFile()));
   Frames(5);
-  EXPECT_TRUE(NewFinishScreen::Instance) << "the finish screen opens over the game";
+  ASSERT_TRUE(NewFinishScreen::Instance) << "the finish screen opens over the game";
+  EXPECT_TRUE(NewFinishScreen::Instance->IsVictory());
+
+  // Play again: the board is set up anew and the hand shows again, though the
+  // game is now completed.
+  engine::Ref<Controller> before = game;
+  NewFinishScreen::Instance->RestartGame();
+  RunUntil([&] { return !before && Controller::Instance && Controller::Instance->_playerMarbles.size() == 5; }, 6.f);
+  ASSERT_FALSE(before) << "the scene was not reloaded";
+  ASSERT_TRUE(Controller::Instance);
+  Frames(3);
+  EXPECT_TRUE(HandShown());
+  EXPECT_FALSE(Controller::Instance->_ended);
+  EXPECT_EQ(Controller::Instance->_turns[0].Points, 0);
 }
 
 // The turn passes when the shooting side rests, or 15 s after its shot while
@@ -156,9 +194,13 @@ TEST_F(MarblesMatchTest, TheTurnPassesAtRestOrFifteenSecondsAfterTheShot) {
   for (const Case& c : {Case{"at rest", -1, 0}, Case{"own side rolls", 0, 15}, Case{"wolf rolls", 1, 0}}) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(ChildToShoot());
-    game->TurnTimerCheck = true;
     Marble* roller = c.rolling < 0 ? nullptr : Side(c.rolling).front();
     if (roller) Place(roller, Vec2(c.rolling == 0 ? -3.5f : 3.5f, 1.5f));
+    // A release where the press was: a shot at zero speed that still uses up the turn.
+    Marble* shooter = Side(0).back();
+    Shoot(shooter, Hole(), 0);
+    EXPECT_TRUE(game->TurnTimerCheck);
+    EXPECT_EQ(shooter->Rigidbody()->Velocity(), Vec2(0, 0));
     float t = 0;
     while (game->_currentTurn == 0 && t < 20) {
       // Back and forth in a clear corner, never resting.
@@ -179,6 +221,7 @@ TEST_F(MarblesMatchTest, TheTurnPassesAtRestOrFifteenSecondsAfterTheShot) {
 // point goes to the marble's owner whoever shot it, and a wolf point on the
 // child's own shot can end the match for the wolf.
 TEST_F(MarblesMatchTest, SunkMarblesScoreForTheirOwnerAndHoldTheTurnWhileFalling) {
+  const std::string saved = SaveBytes();
   Marble* child = Side(0).front();
   Marble* wolf = Side(1).front();
   Park({child, wolf});
@@ -197,7 +240,32 @@ TEST_F(MarblesMatchTest, SunkMarblesScoreForTheirOwnerAndHoldTheTurnWhileFalling
   Frames(2);
   EXPECT_TRUE(game->_ended);
   RunUntil([&] { return game->GameFinished; }, 12.f);
+  ASSERT_TRUE(game->GameFinished);
   EXPECT_FALSE(game->Victory);
+  Frames(5);
+  ASSERT_TRUE(NewFinishScreen::Instance) << "a lost match opens the finish flow too";
+  EXPECT_FALSE(NewFinishScreen::Instance->IsVictory());
+  EXPECT_FALSE(Profiles::ProfileManager::Instance().CheckIfGameCompleted(Main::CurrentProfile(),
+                                                                         Profiles::GameData::Games::MARBLES));
+  EXPECT_EQ(SaveBytes(), saved) << "a loss is not recorded";
+}
+
+// Both sides reaching five on the same step: equal points, and the child wins.
+TEST_F(MarblesMatchTest, BothSidesReachingFiveOnTheSameStepIsAWinForTheChild) {
+  Marble* child = Side(0).front();
+  Marble* wolf = Side(1).front();
+  Park({child, wolf});
+  game->_turns[0].Points = game->_turns[1].Points = 4;
+  // Both centres inside the hole at once, apart from each other.
+  Place(child, Hole() + Vec2(-0.3f, 0));
+  Place(wolf, Hole() + Vec2(0.3f, 0));
+  RunUntil([&] { return game->_ended; }, 3.f);
+  ASSERT_TRUE(game->_ended);
+  EXPECT_EQ(game->_turns[0].Points, 5);
+  EXPECT_EQ(game->_turns[1].Points, 5);
+  RunUntil([&] { return game->GameFinished; }, 12.f);
+  ASSERT_TRUE(game->GameFinished);
+  EXPECT_TRUE(game->Victory);
 }
 
 // One clink per marble-marble contact above the minimum speed, one per fast
@@ -231,6 +299,143 @@ TEST_F(MarblesMatchTest, HitSoundsPlayOncePerFastContact) {
     EXPECT_EQ(ClinksPlaying() - before, c.clinks);
     a->SetCanPoint(true);  // the clinks keep playing: counts are differences
   }
+}
+
+// One shot per turn: a wolf marble never answers the child, and after the
+// release no marble of the child's answers until the wolf has played.
+TEST_F(MarblesMatchTest, TheChildShootsOnceATurnAndOnlyItsOwnMarbles) {
+  Marble* first = Side(0)[0];
+  Marble* second = Side(0)[1];
+  Marble* wolf = Side(1)[0];
+  Park({first, second, wolf});
+  Place(first, Vec2(-3.f, 1.5f));
+  Place(second, Vec2(-3.f, -2.f));
+  Place(wolf, Vec2(3.f, -2.f));
+  // A pull of half a unit on `m`; whether the marble took it.
+  auto pulled = [&](Marble* m) {
+    const Vec2 p = m->obj().Position2();
+    engine::PointerEvent e;
+    e.screen = ScreenOf(p);
+    m->OnPointerDown(e);
+    const bool held = m->IsHolding() && game->_trajectory->Enabled();
+    e.screen = ScreenOf(p - Vec2(0.5f, 0));
+    m->OnPointerUp(e);
+    return held || m->Rigidbody()->Velocity() != Vec2(0, 0);
+  };
+  EXPECT_FALSE(pulled(wolf)) << "the wolf's marble in the child's turn";
+  EXPECT_FALSE(game->TurnTimerCheck);
+  ASSERT_TRUE(pulled(first));
+  EXPECT_TRUE(game->TurnTimerCheck);
+  Frames(6);
+  const float timer = game->_turnTimer;
+  EXPECT_FALSE(pulled(second)) << "a second marble in the same turn";
+  EXPECT_FALSE(pulled(wolf));
+  const Vec2 rolling = first->Rigidbody()->Velocity();
+  EXPECT_FALSE(first->IsHolding());
+  engine::PointerEvent e;
+  e.screen = ScreenOf(first->obj().Position2());
+  first->OnPointerDown(e);
+  EXPECT_FALSE(first->IsHolding()) << "the rolling marble again";
+  EXPECT_EQ(first->Rigidbody()->Velocity(), rolling) << "pressing it does not stop it";
+  EXPECT_FLOAT_EQ(game->_turnTimer, timer) << "the turn clock keeps running from the shot";
+  // The wolf plays its turn; then the child may shoot again.
+  ASSERT_LT(RunUntil([&] { return game->_currentTurn == 1; }, 16.f), 16.f);
+  EXPECT_FALSE(pulled(second)) << "the wolf's turn";
+  ASSERT_LT(RunUntil([&] { return ChildToShoot(); }, 20.f), 20.f);
+  EXPECT_TRUE(pulled(second));
+}
+
+// A marble at the stop speed or slower stops on the next physics step; a
+// faster one rolls on; a marble hitting a wall leaves it as fast as a marble
+// rolling freely beside it.
+TEST_F(MarblesMatchTest, SlowMarblesStopAndWallsKeepTheSpeed) {
+  struct Case {
+    float speed;
+    bool stops;
+  };
+  Marble* m = Side(0)[0];
+  Marble* free = Side(0)[1];
+  Park({m, free});
+  for (const Case& c : {Case{0.05f, true}, Case{0.1f, true}, Case{0.12f, false}, Case{1.f, false}}) {
+    SCOPED_TRACE(c.speed);
+    Place(m, Vec2(-2.f, 1.f));
+    m->Rigidbody()->SetVelocity({c.speed, 0});
+    Frames(2);  // at least one physics step
+    if (c.stops)
+      EXPECT_EQ(m->Rigidbody()->Velocity(), Vec2(0, 0));
+    else
+      EXPECT_GT(m->Rigidbody()->Velocity().Length(), 0.1f);
+  }
+  Place(m, Vec2(-3.9f, 1.5f));
+  Place(free, Vec2(-1.f, 1.f));
+  m->Rigidbody()->SetVelocity({-3.f, 0});
+  free->Rigidbody()->SetVelocity({3.f, 0});
+  Frames(30);
+  const Vec2 v = m->Rigidbody()->Velocity();
+  EXPECT_GT(v.x, 0) << "back off the wall";
+  EXPECT_NEAR(v.Length(), free->Rigidbody()->Velocity().Length(), 0.05f);
+}
+
+// The guide walks the shot with the marble's drag: it ends inside the hole or
+// the first marble in the way, and meeting a wall it bends at the point where
+// the marble would touch it, with one extra line pair per bounce.
+TEST_F(MarblesMatchTest, TheGuideEndsAtAMarbleOrTheHoleAndBendsAtAWall) {
+  Marble* m = Side(0)[0];
+  Marble* blocker = Side(1)[0];
+  Park({m, blocker});
+  auto* guide = game->_trajectory.Get();
+  ASSERT_NE(guide, nullptr);
+  const float r = game->GetMarbleRadius();
+  auto path = [&](Vec2 from, Vec2 direction) {
+    Place(m, from);
+    guide->SetEnabled(true);
+    guide->SimulatePath(m->Rigidbody(), direction.Normalized() * 5.f);
+    return guide->LastPath();
+  };
+
+  // Straight at the hole, nothing in the way.
+  blocker->obj().SetPosition(Vec3(20, 40, 0));
+  engine::Physics::SyncTransforms();
+  auto toHole = path(Hole() + Vec2(-2.5f, 0), {1, 0});
+  ASSERT_EQ(toHole.size(), 2u);
+  EXPECT_EQ(guide->ExtraLineCount(), 0u);
+  EXPECT_FALSE(guide->HasBounced());
+  // The first step into the hole's box, at its near edge (a step is at most 0.1).
+  const float holeEdge = game->HoleBox()->x;
+  EXPECT_GE(toHole.back().x, holeEdge);
+  EXPECT_LT(toHole.back().x, holeEdge + 0.1f);
+
+  // A wolf marble halfway: the path stops in its box, short of the hole.
+  Place(blocker, Hole() + Vec2(-1.2f, 0));
+  auto toMarble = path(Hole() + Vec2(-2.5f, 0), {1, 0});
+  ASSERT_EQ(toMarble.size(), 2u);
+  const float marbleEdge = blocker->obj().Position2().x - r;
+  EXPECT_GE(toMarble.back().x, marbleEdge - 1e-4f);
+  EXPECT_LT(toMarble.back().x, marbleEdge + 0.1f);
+
+  // Up-left at the left wall from 1.3 units off it: one bend where the marble
+  // touches the wall (the cast's circle is half the marble's), then away.
+  blocker->obj().SetPosition(Vec3(20, 40, 0));
+  engine::Physics::SyncTransforms();
+  const Vec2 start(-3.f, 1.f);
+  const Vec2 d = Vec2(-2, -1).Normalized();
+  auto bent = path(start, d);
+  ASSERT_EQ(bent.size(), 3u);
+  EXPECT_TRUE(guide->HasBounced());
+  EXPECT_EQ(guide->ExtraLineCount(), 1u);
+  const Vec2 at = bent[1].xy();
+  EXPECT_NEAR(at.x, -4.3f + r * 0.5f, 0.02f) << "the sand ends at -4.3";
+  const Vec2 a = at - start;
+  EXPECT_NEAR(a.x * d.y - a.y * d.x, 0, 0.02f) << "on the line of the shot";
+  const Vec2 after = bent[2].xy() - at;
+  EXPECT_GT(after.x, 0) << "mirrored off the wall";
+  EXPECT_LT(after.y, 0) << "still going down";
+  EXPECT_NEAR(after.x * d.y + after.y * d.x, 0, 0.05f) << "along the mirrored direction";
+  // The whole walk is about as long as a full-strength roll (5 / drag).
+  EXPECT_NEAR(a.Length() + after.Length(), 5.f / m->Rigidbody()->Drag(), 0.3f);
+
+  guide->SetEnabled(false);
+  EXPECT_EQ(guide->ExtraLineCount(), 0u) << "hiding drops the bounce lines";
 }
 
 // Only the child's resting marbles blink, only in the child's turn before its
