@@ -514,17 +514,19 @@ def language_scene():
 # ---------------------------------------------------------------------------------------------
 # App intro
 
-def marble_ring(order=6):
+def marble_ring(order=6, cx=0.0):
     out = []
     colors = ["red", "blue", "green", "yellow", "purple", "orange"]
     for i, c in enumerate(colors):
-        out.append(O("Marble%d" % i, pos=(-0.9 + 0.36 * i, -3.05 + (0.06 if i % 2 else 0)), scale=1.3,
+        out.append(O("Marble%d" % i, pos=(cx - 0.9 + 0.36 * i, -3.05 + (0.06 if i % 2 else 0)), scale=1.3,
                      comps=[SR("art/ui/marbles/marble_%s.svg" % c, order=order)]))
     return out
 
 
 def intro_scene():
-    kid_pos = [("Pello", -3.6, 1), ("Odrin", -1.6, 1), ("Mina", 1.6, -1), ("Bastel", 3.6, -1)]
+    # The kids stand right of centre around their marbles, leaving the left for the wolf to sneak
+    # in clear of Pello (his tail included); all of it stays inside the 4:3 view.
+    kid_pos = [("Pello", -2.3, 1), ("Odrin", -0.6, 1), ("Mina", 2.3, -1), ("Bastel", 4.1, -1)]
     kids_playing = O("KidsPlaying", comps=[{
         "type": "AppIntro::KidsPlaying",
         "_kids": ["KidsPlaying/%s:engine::SkeletonAnimation" % k for k, _, _ in kid_pos],
@@ -534,7 +536,7 @@ def intro_scene():
         "_kidsPlaying": "Sounds/kids_playing", "_wolfLaugh": "Voices/Wolf/win_1", "_quietMusic": "Music/intro_quiet",
         "_wolfEnterMusic": "Music/intro_wolf_enter", "_wolfMusic": "Music/intro_wolf"}],
         children=[O(k, pos=(x, -3.2), scale=0.95, comps=[SK(k, "idle1", order=8, sx=sx)]) for k, x, sx in kid_pos]
-        + marble_ring() + [O("Wolf", pos=(-5.6, -3.2), active=False, comps=[SK("Wolf", "idle", order=12)])])
+        + marble_ring(cx=0.85) + [O("Wolf", pos=(-5.0, -3.2), active=False, comps=[SK("Wolf", "idle", order=12)])])
     # Close on the wolf: the marbles left on the grass fly into his sack, then he laughs.
     bag_x, bag_y = 1.25, -2.55
     loot = []
