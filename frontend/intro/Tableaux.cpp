@@ -117,6 +117,13 @@ void KidsAngry::Fields(engine::FieldList& f) {
 }
 
 engine::Routine KidsAngry::AnimationIn() {
+  // The body stamps in "angry"; the angry face holds on track 1 through every pass, so no kid
+  // flashes the resting face when the body's loop starts over.
+  for (auto& k : _kids)
+    if (k) {
+      k->SetAnimation(0, "angry", true);
+      if (k->HasAnimation("face_angry")) k->SetAnimation(1, "face_angry", true);
+    }
   Effect(_minaHey);
   co_await Wait::Seconds(0.5);
   Narrate(_narration);
