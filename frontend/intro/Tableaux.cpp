@@ -82,12 +82,32 @@ engine::Routine KidsPlaying::AnimationIn() {
 // ---- wolf laughing -----------------------------------------------------------
 
 void WolfLaughing::Fields(engine::FieldList& f) {
-  f.Add("_wolf", &WolfLaughing::_wolf).Add("_wolfLaugh", &WolfLaughing::_wolfLaugh);
+  f.Add("_wolf", &WolfLaughing::_wolf)
+      .Add("_wolfLaugh", &WolfLaughing::_wolfLaugh)
+      .Add("_bag", &WolfLaughing::_bag)
+      .Add("_marbles", &WolfLaughing::_marbles);
 }
 
 engine::Routine WolfLaughing::AnimationIn() {
   Effect(_wolfLaugh);
-  co_await Wait::Seconds(1.5);
+  // One after the other the marbles hop off the grass and drop into the sack:
+  // x glides, y overshoots the opening and falls back in.
+  constexpr float kFlight = 0.35f, kStagger = 0.04f;
+  float landed = 0;
+  if (Tween() && _bag) {
+    const engine::Vec3 opening = _bag->LocalPosition() + engine::Vec3(0, 0.35f, 0);
+    for (size_t i = 0; i < _marbles.size(); ++i) {
+      if (!_marbles[i]) continue;
+      const float delay = kStagger * static_cast<float>(i);
+      const float x = opening.x + 0.12f * (static_cast<float>(i % 3) - 1.f);
+      Tween()->Animate(_marbles[i].Get(), kFlight, Curve::LINEAR, delay, {}, {}, {}, x);
+      Tween()->Animate(_marbles[i].Get(), kFlight, Curve::OUT_BACK, delay, 1.f, 1.f, {}, {}, opening.y);
+      landed = delay + kFlight;
+    }
+  }
+  co_await Wait::Seconds(landed);
+  if (_wolf) _wolf->SetAnimation(0, "derision", true);
+  co_await Wait::Seconds(1.5f - landed);
 }
 
 // ---- kids angry ----------------------------------------------------------------
@@ -97,6 +117,13 @@ void KidsAngry::Fields(engine::FieldList& f) {
 }
 
 engine::Routine KidsAngry::AnimationIn() {
+  // The body stamps in "angry"; the angry face holds on track 1 through every pass, so no kid
+  // flashes the resting face when the body's loop starts over.
+  for (auto& k : _kids)
+    if (k) {
+      k->SetAnimation(0, "angry", true);
+      if (k->HasAnimation("face_angry")) k->SetAnimation(1, "face_angry", true);
+    }
   Effect(_minaHey);
   co_await Wait::Seconds(0.5);
   Narrate(_narration);

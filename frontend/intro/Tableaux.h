@@ -29,10 +29,13 @@ class KidsPlaying : public engine::Component {
   engine::Routine AnimationIn();
 };
 
+// The wolf sweeps the marbles into his sack and laughs at the kids.
 class WolfLaughing : public engine::Component {
  public:
   Figure _wolf;
   Clip _wolfLaugh;
+  engine::Ref<engine::Object> _bag;                    // the marbles drop into its opening
+  std::vector<engine::Ref<engine::Object>> _marbles;  // on the grass when the tableau opens
   static void Fields(engine::FieldList& f);
   engine::Routine AnimationIn();
 };

@@ -7,8 +7,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/random/Random.h"
-#include "platform/skeleton/Animation.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/TrackEntry.h"
 #include "platform/time/Time.h"
 
 ENGINE_REGISTER_COMPONENT(ProfileMenu::CreateProfileScreen)
@@ -58,14 +58,13 @@ void CreateProfileScreen::ToogleButtons(bool enabled) {
     if (b) b->IsEnabled = enabled;
 }
 
-float CreateProfileScreen::StartWolfAnim() {
+engine::TrackEntryPtr CreateProfileScreen::StartWolfAnim() {
   auto* wolf = WolfSkeleton();
-  if (!wolf || !wolf->Data()) return 0;
-  const engine::Animation* angry = wolf->Data()->FindAnimation("angry");
-  if (!angry || !wolf->SetAnimation(0, "angry", false)) return 0;
-  // The slower pace goes on the figure while the anger plays.
-  wolf->timeScale = 0.75f;
-  return angry->duration / 0.75f;
+  if (!wolf || !wolf->HasAnimation("angry")) return nullptr;
+  // The anger plays a little slower than written; only this entry, not the whole figure.
+  auto entry = wolf->SetAnimation(0, "angry", false);
+  if (entry) entry->timeScale = 0.75f;
+  return entry;
 }
 
 engine::Routine CreateProfileScreen::InAnimation() {
@@ -79,18 +78,15 @@ engine::Routine CreateProfileScreen::InAnimation() {
                                        {}, _profilesStartPos.y);
   }
   co_await engine::Wait::Seconds(0.8f);
-  const float angryTime = StartWolfAnim();
+  const engine::TrackEntryPtr angry = StartWolfAnim();
   for (auto& b : _profileButtons)
     if (b && b->object()->ActiveSelf()) b->Animate("menu_idle", true, true);
   co_await engine::Wait::Seconds(0.2f);
   ToogleButtons(true);
   for (auto& b : _profileButtons)
     if (b && b->object()->ActiveSelf()) b->Animate("menu_defense", false, true);
-  co_await engine::Wait::Seconds(std::max(0.f, angryTime - 0.2f));
-  if (auto* wolf = WolfSkeleton()) {
-    wolf->timeScale = 1;
-    wolf->SetAnimation(0, "idle", true);
-  }
+  if (angry) co_await angry->WaitComplete();
+  if (auto* wolf = WolfSkeleton()) wolf->AddAnimation(0, "idle", true, 0);
   _canStartAnimations = true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldRefs.h"
 #include "platform/routine/Routine.h"
+#include "platform/skeleton/TrackEntry.h"
 #include "playerdata/Profile.h"
 
 namespace engine {
@@ -38,8 +39,8 @@ class CreateProfileScreen : public engine::Component {
   void ToogleButtons(bool enabled);
   engine::Routine InAnimation();
   engine::Routine OutAnimation();
-  // Plays "angry" at 0.75 x speed; returns how long it lasts.
-  float StartWolfAnim();
+  // Plays "angry" once at 0.75 x speed; the entry (null when the wolf has no such animation).
+  engine::TrackEntryPtr StartWolfAnim();
 
  private:
   engine::SkeletonAnimation* WolfSkeleton() const;

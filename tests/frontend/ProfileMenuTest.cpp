@@ -1,6 +1,6 @@
 // The profile menu on its real scene: picking an avatar, dragging one away
 // from the bin, cancelling a deletion, and deleting the current profile while
-// others remain.
+// others remain; the wolf's entrance on the create screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "app/hub/Main.h"
 #include "frontend/canvas/CanvasController.h"
+#include "frontend/profile/CreateProfileScreen.h"
 #include "frontend/profile/PickProfileScreen.h"
 #include "frontend/profile/ProfileButton.h"
 #include "frontend/profile/ProfileMenuController.h"
@@ -16,6 +17,7 @@
 #include "gameframe/dragdrop/DropObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
 #include "tests/frontend/FrontEndFixture.h"
@@ -141,3 +143,29 @@ TEST_F(ProfileMenuTest, DeletingTheCurrentProfileMakesTheFirstRemainingOneCurren
 }
 
 }  // namespace
+
+TEST_F(ProfileMenuTest, TheWolfsAngerOnTheCreateScreenIsSlowedOnItsEntryOnlyAndEndsInIdle) {
+  UseProfiles({Character::Pello});
+  Open("ProfileMenu");
+  Seconds(2.f);
+  auto* menu = ProfileMenuController::Instance.Get();
+  ASSERT_NE(menu, nullptr);
+  auto* screen = menu->_createProfile.Get();
+  ASSERT_NE(screen, nullptr);
+  auto* wolf = screen->_wolf->GetComponentInChildren<engine::SkeletonAnimation>(true);
+  ASSERT_NE(wolf, nullptr);
+  menu->StartRoutine(menu->CreateProfileScreen());
+  for (int i = 0; i < 300 && wolf->CurrentName(0) != "angry"; ++i) Seconds(1 / 60.f);
+  ASSERT_EQ(wolf->CurrentName(0), "angry");
+  const engine::TrackEntryPtr angry = wolf->Current(0);
+  EXPECT_FLOAT_EQ(angry->timeScale, 0.75f);
+  EXPECT_FLOAT_EQ(wolf->timeScale, 1.f) << "the figure's other tracks keep their pace";
+  // At 0.75 x the anger lasts a third longer than written, and "idle" follows at once.
+  const float left = (angry->Duration() - angry->TrackTime()) / 0.75f;
+  Seconds(left - 0.1f);
+  EXPECT_EQ(wolf->CurrentName(0), "angry");
+  Seconds(0.2f);
+  EXPECT_EQ(wolf->CurrentName(0), "idle");
+  EXPECT_TRUE(wolf->Current(0)->loop);
+  EXPECT_TRUE(screen->_canStartAnimations);
+}

@@ -234,6 +234,21 @@ def burst_svg():
             '<circle cx="300" cy="300" r="120" fill="#FFFFFF" opacity="0.9"/>\n%s\n</svg>\n' % "\n".join(rays))
 
 
+def bag_svgs():
+    """The wolf's sack, open at the top: the back (the dark opening) is drawn behind the
+    marbles that drop in, the front in front of them."""
+    head = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 160" width="160" height="160">\n'
+    back = head + ('<ellipse cx="80" cy="46" rx="52" ry="16" fill="#8C6239" stroke="%s" stroke-width="5"/>\n'
+                   '<ellipse cx="80" cy="48" rx="42" ry="10" fill="#4A3020"/>\n</svg>\n' % INK[:7])
+    front = head + ('<path d="M 28 48 C 10 96 14 150 80 152 C 146 150 150 96 132 48 C 112 58 48 58 28 48 Z" '
+                    'fill="#B07A47" stroke="%s" stroke-width="5" stroke-linejoin="round"/>\n'
+                    '<path d="M 34 62 C 60 72 100 72 126 62" fill="none" stroke="#7A4F2A" stroke-width="8" '
+                    'stroke-linecap="round"/>\n'
+                    '<path d="M 46 96 C 44 118 52 134 70 140" fill="none" stroke="#D9A873" stroke-width="7" '
+                    'stroke-linecap="round" opacity="0.8"/>\n</svg>\n' % INK[:7])
+    return back, front
+
+
 def title_skeleton():
     letters = [("P", "P"), ("e", "e"), ("l", "l"), ("l2", "l"), ("o", "o")]
     xs = [-2.0, -1.0, -0.05, 0.75, 1.75]
@@ -499,17 +514,19 @@ def language_scene():
 # ---------------------------------------------------------------------------------------------
 # App intro
 
-def marble_ring(order=6):
+def marble_ring(order=6, cx=0.0):
     out = []
     colors = ["red", "blue", "green", "yellow", "purple", "orange"]
     for i, c in enumerate(colors):
-        out.append(O("Marble%d" % i, pos=(-0.9 + 0.36 * i, -3.05 + (0.06 if i % 2 else 0)), scale=1.3,
+        out.append(O("Marble%d" % i, pos=(cx - 0.9 + 0.36 * i, -3.05 + (0.06 if i % 2 else 0)), scale=1.3,
                      comps=[SR("art/ui/marbles/marble_%s.svg" % c, order=order)]))
     return out
 
 
 def intro_scene():
-    kid_pos = [("Pello", -3.6, 1), ("Odrin", -1.6, 1), ("Mina", 1.6, -1), ("Bastel", 3.6, -1)]
+    # The kids stand right of centre around their marbles, leaving the left for the wolf to sneak
+    # in clear of Pello (his tail included); all of it stays inside the 4:3 view.
+    kid_pos = [("Pello", -2.3, 1), ("Odrin", -0.6, 1), ("Mina", 2.3, -1), ("Bastel", 4.1, -1)]
     kids_playing = O("KidsPlaying", comps=[{
         "type": "AppIntro::KidsPlaying",
         "_kids": ["KidsPlaying/%s:engine::SkeletonAnimation" % k for k, _, _ in kid_pos],
@@ -519,12 +536,23 @@ def intro_scene():
         "_kidsPlaying": "Sounds/kids_playing", "_wolfLaugh": "Voices/Wolf/win_1", "_quietMusic": "Music/intro_quiet",
         "_wolfEnterMusic": "Music/intro_wolf_enter", "_wolfMusic": "Music/intro_wolf"}],
         children=[O(k, pos=(x, -3.2), scale=0.95, comps=[SK(k, "idle1", order=8, sx=sx)]) for k, x, sx in kid_pos]
-        + marble_ring() + [O("Wolf", pos=(-5.6, -3.2), active=False, comps=[SK("Wolf", "idle", order=12)])])
+        + marble_ring(cx=0.85) + [O("Wolf", pos=(-5.0, -3.2), active=False, comps=[SK("Wolf", "idle", order=12)])])
+    # Close on the wolf: the marbles left on the grass fly into his sack, then he laughs.
+    bag_x, bag_y = 1.25, -2.55
+    loot = []
+    for i, c in enumerate(["red", "blue", "green", "yellow", "purple", "orange"]):
+        loot.append(O("Marble%d" % i, pos=(2.6 + 0.55 * i, -3.05 + (0.08 if i % 2 else 0)), scale=1.3,
+                      comps=[SR("art/ui/marbles/marble_%s.svg" % c, order=10)]))
     wolf_laughing = O("WolfLaughing", comps=[{"type": "AppIntro::WolfLaughing",
                                               "_wolf": "WolfLaughing/Wolf:engine::SkeletonAnimation",
-                                              "_wolfLaugh": "Voices/Wolf/win_2"}],
-                      children=[O("Wolf", pos=(0, -3.3), scale=1.35, comps=[SK("Wolf", "win", order=8)])]
-                      + [O("Bag", pos=(1.6, -2.6), children=marble_ring(10))])
+                                              "_wolfLaugh": "Voices/Wolf/win_2",
+                                              "_bag": "WolfLaughing/Bag",
+                                              "_marbles": ["WolfLaughing/Marble%d" % i for i in range(len(loot))]}],
+                      children=[O("Wolf", pos=(-1.0, -3.3), scale=1.35,
+                                  comps=[SK("Wolf", "walk_sneak4", loop=False, order=8)]),
+                                O("Bag", pos=(bag_x, bag_y), children=[
+                                    O("Back", comps=[SR("art/frontend/bag_back.svg", order=9)]),
+                                    O("Front", comps=[SR("art/frontend/bag_front.svg", order=11)])])] + loot)
     kids_angry = O("KidsAngry", comps=[{"type": "AppIntro::KidsAngry",
                                         "_kids": ["KidsAngry/%s:engine::SkeletonAnimation" % k for k, _, _ in kid_pos],
                                         "_narration": "Narrations/en/intro_kids_angry",
@@ -573,6 +601,9 @@ def main():
     for n, color in zip(["P", "e", "l", "l2", "o"], LETTER_COLORS):
         write("art/frontend/title_%s.svg" % n, letter_svg(n[0], color))
     write("art/frontend/burst.svg", burst_svg())
+    bag_back, bag_front = bag_svgs()
+    write("art/frontend/bag_back.svg", bag_back)
+    write("art/frontend/bag_front.svg", bag_front)
     write("skeletons/Title.skel.json", title_skeleton())
     splash_path = os.path.join(ROOT, "assets", "scenes", "Splash.json")
     with open(splash_path, encoding="utf-8") as f:
