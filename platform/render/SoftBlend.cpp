@@ -1,5 +1,7 @@
 #include "platform/render/SoftBlend.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -123,6 +125,40 @@ int SpanSse2(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMod
 }
 #endif
 }  // namespace
+
+void SoftBlend::ColourRamp(uint32_t* out, int n, const float start[4], const float step[4]) {
+#if defined(__SSE2__)
+  // Lanes b, g, r, a as in the pixel; each pixel's value is the previous one
+  // plus the step, as the plain loop adds it.
+  __m128 v = _mm_set_ps(start[3], start[0], start[1], start[2]);
+  const __m128 d = _mm_set_ps(step[3], step[0], step[1], step[2]);
+  const __m128 lo = _mm_setzero_ps(), hi = _mm_set1_ps(255.f), half = _mm_set1_ps(0.5f);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  auto quantise = [&](__m128 x) { return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(x, lo), hi), half)); };
+  int i = 0;
+  for (; i + 2 <= n; i += 2) {
+    __m128 v1 = _mm_add_ps(v, d);
+    __m128i c = _mm_packs_epi32(quantise(v), quantise(v1));  // two pixels, 16-bit lanes
+    v = _mm_add_ps(v1, d);
+    __m128i premul = Div255x8(_mm_mullo_epi16(c, Alphas(c)));
+    c = _mm_or_si128(_mm_andnot_si128(alphaLanes, premul), _mm_and_si128(alphaLanes, c));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(c, c));
+  }
+  if (i < n) {
+    __m128i c = _mm_packs_epi32(quantise(v), _mm_setzero_si128());
+    __m128i premul = Div255x8(_mm_mullo_epi16(c, Alphas(c)));
+    c = _mm_or_si128(_mm_andnot_si128(alphaLanes, premul), _mm_and_si128(alphaLanes, c));
+    out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c)));
+  }
+#else
+  float v[4] = {start[0], start[1], start[2], start[3]};
+  auto q = [](float f) { return static_cast<uint32_t>(std::clamp(f, 0.f, 255.f) + 0.5f); };
+  for (int i = 0; i < n; ++i) {
+    out[i] = Premultiply((q(v[3]) << 24) | (q(v[0]) << 16) | (q(v[1]) << 8) | q(v[2]));
+    for (int k = 0; k < 4; ++k) v[k] += step[k];
+  }
+#endif
+}
 
 void SoftBlend::Span(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
 #if defined(__SSE2__)

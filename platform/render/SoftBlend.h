@@ -31,6 +31,9 @@ class SoftBlend {
   static void Span(uint32_t* dst, const uint32_t* src, int n, SoftTint tint, SDL_BlendMode mode);
   // The same without SIMD: the reference for the fast path and its tails.
   static void SpanScalar(uint32_t* dst, const uint32_t* src, int n, SoftTint tint, SDL_BlendMode mode);
+  // n premultiplied pixels of a straight colour (r, g, b, a in 0..255, each
+  // clamped and rounded) that starts at `start` and steps by `step` per pixel.
+  static void ColourRamp(uint32_t* out, int n, const float start[4], const float step[4]);
   // Rounded x / 255 for x in 0..65535.
   static uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
   // Straight colour and alpha to premultiplied.

@@ -266,6 +266,8 @@ void SoftCanvas::Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
   };
   uint32_t flatColour = flat ? pack(c0[0], c0[1], c0[2], c0[3]) : 0;
   if (flat && flatColour == 0 && blend != SDL_BLENDMODE_NONE) return;
+  // An opaque colour blended over anything is the colour itself.
+  const bool opaqueFill = flat && (flatColour >> 24) == 255 && blend == SDL_BLENDMODE_BLEND;
   const SDL_Rect& cl = target_.clip;
   int ya = std::max(cl.y, static_cast<int>(std::ceil(y0 - 0.5f)));
   int yb = std::min(cl.y + cl.h, static_cast<int>(std::ceil(y2 - 0.5f)));
@@ -279,18 +281,19 @@ void SoftCanvas::Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
     int xb = std::min(cl.x + cl.w, static_cast<int>(std::ceil(xr - 0.5f)));
     if (xa >= xb) continue;
     int n = xb - xa;
+    uint32_t* d = target_.px + static_cast<size_t>(y) * static_cast<size_t>(target_.stride) + xa;
     if (flat) {
+      if (opaqueFill) {
+        std::fill(d, d + n, flatColour);
+        continue;
+      }
       std::fill(row_.begin(), row_.begin() + n, flatColour);
     } else {
       float fx = static_cast<float>(xa) + 0.5f - x0, fy = yc - y0;
       float v[4];
       for (int k = 0; k < 4; ++k) v[k] = c0[k] + dx[k] * fx + dy[k] * fy;
-      for (int i = 0; i < n; ++i) {
-        row_[static_cast<size_t>(i)] = pack(v[0], v[1], v[2], v[3]);
-        for (int k = 0; k < 4; ++k) v[k] += dx[k];
-      }
+      SoftBlend::ColourRamp(row_.data(), n, v, dx);
     }
-    uint32_t* d = target_.px + static_cast<size_t>(y) * static_cast<size_t>(target_.stride) + xa;
     SoftBlend::Span(d, row_.data(), n, SoftTint{}, blend);
   }
 }

@@ -83,6 +83,10 @@ void SoftSource::Resample(SoftImage& out, int w, int h, const Affine& m, const R
   int ix1 = std::clamp(static_cast<int>(std::ceil((clip.x + clip.w) * scale)) - 1, ix0, lv.w - 1);
   int iy1 = std::clamp(static_cast<int>(std::ceil((clip.y + clip.h) * scale)) - 1, iy0, lv.h - 1);
   float cx1 = clip.x + clip.w, cy1 = clip.y + clip.h;
+  if (m.b == 0.f && m.c == 0.f) {
+    ResampleAxisAligned(out, m, lv, scale, clip, {ix0, iy0, ix1, iy1});
+    return;
+  }
   for (int j = 0; j < h; ++j) {
     uint32_t* row = out.Row(j);
     Vec2 p = m.Apply({0.5f, j + 0.5f});
@@ -97,6 +101,68 @@ void SoftSource::Resample(SoftImage& out, int w, int h, const Affine& m, const R
       const uint32_t* ra = lv.Row(ya);
       const uint32_t* rb = lv.Row(yb);
       row[i] = Mix(Mix(ra[xa], ra[xb], wx), Mix(rb[xa], rb[xb], wx), wy);
+    }
+  }
+  out.FindSpans();
+}
+
+void SoftSource::ResampleAxisAligned(SoftImage& out, const Affine& m, const SoftImage& lv, float scale,
+                                     const Rect& clip, const int (&texels)[4]) {
+  // Not turned: where a column reads depends on x alone and where a row reads
+  // on y alone, so both are worked out once; the same sums as the general loop.
+  const int ix0 = texels[0], iy0 = texels[1], ix1 = texels[2], iy1 = texels[3];
+  const int w = out.w, h = out.h;
+  float cx1 = clip.x + clip.w, cy1 = clip.y + clip.h;
+  struct Tap {
+    int a, b;
+    uint32_t weight;
+  };
+  std::vector<Tap> cols;
+  cols.reserve(static_cast<size_t>(w));
+  int first = w, end = 0;  // the columns inside the clip
+  {
+    float px = m.Apply({0.5f, 0.5f}).x;
+    for (int i = 0; i < w; ++i, px += m.a) {
+      Tap t{0, 0, 0};
+      if (px >= clip.x && px < cx1) {
+        float fx = px * scale - 0.5f, flx = std::floor(fx);
+        int x0 = static_cast<int>(flx);
+        t = {std::clamp(x0, ix0, ix1), std::clamp(x0 + 1, ix0, ix1), static_cast<uint32_t>((fx - flx) * 256.f + 0.5f)};
+        first = std::min(first, i), end = i + 1;
+      }
+      cols.push_back(t);
+    }
+  }
+  // Each source row mixed across once, kept while the next target rows read it.
+  std::vector<uint32_t> mixA(static_cast<size_t>(w)), mixB(static_cast<size_t>(w));
+  int haveA = -1, haveB = -1;
+  auto across = [&](int y, std::vector<uint32_t>& into) {
+    const uint32_t* r = lv.Row(y);
+    for (int i = first; i < end; ++i) {
+      const Tap& t = cols[static_cast<size_t>(i)];
+      into[static_cast<size_t>(i)] = Mix(r[t.a], r[t.b], t.weight);
+    }
+  };
+  for (int j = 0; j < h && first < end; ++j) {
+    float py = m.Apply({0.5f, static_cast<float>(j) + 0.5f}).y;
+    if (py < clip.y || py >= cy1) continue;
+    float fy = py * scale - 0.5f, fly = std::floor(fy);
+    int y0 = static_cast<int>(fly);
+    uint32_t wy = static_cast<uint32_t>((fy - fly) * 256.f + 0.5f);
+    int ya = std::clamp(y0, iy0, iy1), yb = std::clamp(y0 + 1, iy0, iy1);
+    if (ya == haveB) std::swap(mixA, mixB), std::swap(haveA, haveB);
+    if (ya != haveA) across(ya, mixA), haveA = ya;
+    if (yb != haveB) {
+      if (yb == haveA) {
+        std::copy(mixA.begin() + first, mixA.begin() + end, mixB.begin() + first);
+      } else {
+        across(yb, mixB);
+      }
+      haveB = yb;
+    }
+    uint32_t* row = out.Row(j);
+    for (int i = first; i < end; ++i) {
+      row[i] = Mix(mixA[static_cast<size_t>(i)], mixB[static_cast<size_t>(i)], wy);
     }
   }
   out.FindSpans();

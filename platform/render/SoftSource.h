@@ -39,6 +39,8 @@ class SoftSource {
 
  private:
   const SoftImage& Level(int k) const;
+  static void ResampleAxisAligned(SoftImage& out, const Affine& dstToSrc, const SoftImage& level, float scale,
+                                  const Rect& clip, const int (&texels)[4]);
   uint64_t id_;
   mutable std::vector<SoftImage> levels_;
 };
