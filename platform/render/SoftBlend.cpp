@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -124,6 +127,66 @@ int SpanSse2(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMod
   return i;
 }
 #endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PELLO_SOFT_AVX2 1
+// The same sums as SpanSse2, eight pixels a block, on processors that have
+// AVX2 (asked once); returns how many pixels it did.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+__attribute__((target("avx2"))) inline __m256i Alphas16(__m256i x) {
+  x = _mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3));
+  return _mm256_shufflehi_epi16(x, _MM_SHUFFLE(3, 3, 3, 3));
+}
+__attribute__((target("avx2"))) int SpanAvx2(uint32_t* dst, const uint32_t* src, int n, SoftTint t,
+                                             SDL_BlendMode mode) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i ff = _mm256_set1_epi16(255);
+  const short ta = static_cast<short>(t.a), tr = static_cast<short>(t.r), tg = static_cast<short>(t.g),
+              tb = static_cast<short>(t.b);
+  const __m256i tint = _mm256_set_epi16(ta, tr, tg, tb, ta, tr, tg, tb, ta, tr, tg, tb, ta, tr, tg, tb);
+  const bool tinted = !t.IsIdentity();
+  const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const bool opaqueCopies = !tinted && mode == SDL_BLENDMODE_BLEND;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    if (_mm256_testz_si256(s, s)) continue;  // nothing to add
+    if (opaqueCopies &&
+        static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaMask), alphaMask))) ==
+            0xFFFFFFFFu) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);  // opaque over anything: the source
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+    if (tinted) slo = Div255x16(_mm256_mullo_epi16(slo, tint)), shi = Div255x16(_mm256_mullo_epi16(shi, tint));
+    __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+    __m256i out;
+    if (mode == SDL_BLENDMODE_BLEND) {
+      __m256i klo = _mm256_sub_epi16(ff, Alphas16(slo)), khi = _mm256_sub_epi16(ff, Alphas16(shi));
+      dlo = _mm256_add_epi16(slo, Div255x16(_mm256_mullo_epi16(dlo, klo)));
+      dhi = _mm256_add_epi16(shi, Div255x16(_mm256_mullo_epi16(dhi, khi)));
+      out = _mm256_packus_epi16(dlo, dhi);
+    } else if (mode == SDL_BLENDMODE_ADD) {
+      __m256i sum = _mm256_adds_epu8(d, _mm256_packus_epi16(slo, shi));
+      out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, sum), _mm256_and_si256(d, alphaMask));
+    } else {
+      __m256i flo = _mm256_min_epi16(_mm256_add_epi16(_mm256_sub_epi16(ff, Alphas16(slo)), slo), ff);
+      __m256i fhi = _mm256_min_epi16(_mm256_add_epi16(_mm256_sub_epi16(ff, Alphas16(shi)), shi), ff);
+      __m256i mlo = Div255x16(_mm256_mullo_epi16(dlo, flo)), mhi = Div255x16(_mm256_mullo_epi16(dhi, fhi));
+      mlo = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, mlo), _mm256_and_si256(alphaLanes, dlo));
+      mhi = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, mhi), _mm256_and_si256(alphaLanes, dhi));
+      out = _mm256_packus_epi16(mlo, mhi);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+  }
+  return i;
+}
+const bool g_hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
 }  // namespace
 
 void SoftBlend::ColourRamp(uint32_t* out, int n, const float start[4], const float step[4]) {
@@ -163,7 +226,11 @@ void SoftBlend::ColourRamp(uint32_t* out, int n, const float start[4], const flo
 void SoftBlend::Span(uint32_t* dst, const uint32_t* src, int n, SoftTint t, SDL_BlendMode mode) {
 #if defined(__SSE2__)
   if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_MUL) {
-    int i = SpanSse2(dst, src, n, t, mode);
+    int i = 0;
+#if defined(PELLO_SOFT_AVX2)
+    if (g_hasAvx2 && n >= 8) i = SpanAvx2(dst, src, n, t, mode);
+#endif
+    i += SpanSse2(dst + i, src + i, n - i, t, mode);
     if (i == n) return;
     // The last one to three pixels go through a block of four too.
     uint32_t d[4] = {0, 0, 0, 0}, s[4] = {0, 0, 0, 0};
