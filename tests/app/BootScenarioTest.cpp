@@ -10,6 +10,7 @@
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/PlayerDataReset.h"
 
 namespace fs = std::filesystem;
 
@@ -26,12 +27,7 @@ std::shared_ptr<User> ReadSaveOf(const std::string& runDir) {
   return ManagerUser::DataLoad();
 }
 
-void ForgetPlayerData() {
-  Profiles::ProfileManager::Unload();
-  engine::Assets::ClearCache();
-  ManagerUser::UserInfo.reset();
-  ManagerUser::CurrentProfile.reset();
-}
+using testing_support::ForgetPlayerData;
 
 TEST(BootScenario, AMexicanDeviceBootsThroughTheSplashToTheLobbyAndSavesLatinAmericanSpanish) {
   auto r = testing_support::RunScenario("boot-es-MX", R"(

@@ -19,6 +19,7 @@
 #include "playerdata/ProfileManager.h"
 #include "tests/platform/audio/AudioTestKit.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayerDataReset.h"
 
 namespace fs = std::filesystem;
 using Profiles::GameData;
@@ -40,11 +41,7 @@ struct HubTest : testing_support::EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    dir = fs::temp_directory_path() / ("pello-hub-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    engine::Storage::SetDataDir(dir);
+    dir = testing_support::FreshDataDir("pello-hub");
     engine::Log::SetQuiet(true);
     NewProcess();
     ManagerSound::MusicMuted = false;

@@ -23,6 +23,7 @@
 #include "playerdata/ProfileManager.h"
 #include "playerdata/UserGraph.h"
 #include "playerdata/nrbf/Reader.h"
+#include "tests/support/PlayerDataReset.h"
 
 namespace fs = std::filesystem;
 
@@ -30,22 +31,12 @@ namespace frontend_test {
 
 namespace {
 constexpr float kDt = 1.f / 30.f;
-
-void ForgetPlayerData() {
-  Profiles::ProfileManager::Unload();
-  engine::Assets::ClearCache();
-  ManagerUser::UserInfo.reset();
-  ManagerUser::CurrentProfile.reset();
-}
+using testing_support::ForgetPlayerData;
 }  // namespace
 
 void FrontEndFixture::SetUp() {
   EngineFixture::SetUp();
-  dir = fs::temp_directory_path() / ("pello-frontend-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  engine::Storage::SetDataDir(dir);
+  dir = testing_support::FreshDataDir("pello-frontend");
   engine::Log::SetQuiet(true);
   log_ = std::make_unique<engine::Log::Capture>();
   ForgetPlayerData();

@@ -13,27 +13,17 @@
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
 #include "tests/platform/audio/AudioTestKit.h"
+#include "tests/support/PlayerDataReset.h"
 
 namespace fs = std::filesystem;
 
 namespace level_test {
 
-namespace {
-void ForgetPlayerData() {
-  Profiles::ProfileManager::Unload();
-  engine::Assets::ClearCache();
-  ManagerUser::UserInfo.reset();
-  ManagerUser::CurrentProfile.reset();
-}
-}  // namespace
+using testing_support::ForgetPlayerData;
 
 void LevelFixture::SetUp() {
   EngineFixture::SetUp();
-  dir = fs::temp_directory_path() / ("pello-level-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  engine::Storage::SetDataDir(dir);
+  dir = testing_support::FreshDataDir("pello-level");
   engine::Log::SetQuiet(true);
   ForgetPlayerData();
   engine::SceneManager::RegisterFolder("scenes");

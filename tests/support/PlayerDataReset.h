@@ -1,0 +1,36 @@
+#pragma once
+// What in-process tests of the hub and its scenes share: forgetting the player
+// data a previous test loaded, and a fresh data folder per test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/asset/Assets.h"
+#include "platform/storage/Storage.h"
+#include "playerdata/ManagerUser.h"
+#include "playerdata/ProfileManager.h"
+
+namespace testing_support {
+
+// As if the process had just started: no profiles, no user record, no cached assets.
+inline void ForgetPlayerData() {
+  Profiles::ProfileManager::Unload();
+  engine::Assets::ClearCache();
+  ManagerUser::UserInfo.reset();
+  ManagerUser::CurrentProfile.reset();
+}
+
+// An empty folder named after the running test, made the app's data folder.
+inline std::filesystem::path FreshDataDir(const std::string& prefix) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  engine::Storage::SetDataDir(dir);
+  return dir;
+}
+
+}  // namespace testing_support
