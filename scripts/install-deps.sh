@@ -11,6 +11,7 @@ PACKAGES=(
   espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  ccache clang libclang-rt-14-dev
 )
 
 missing=()

@@ -89,7 +89,25 @@ def all_documents():
     docs.append(document(wolf.build_rig(), wolf.wolf_animations(), 0.15,
                          [("idle", "attack_portal", 0.05), ("attack_portal", "attack_portal", 0.0)]))
     docs.append(document(hand.build_rig(), hand.hand_animations(), 0.08))
+    docs.extend(game_documents())
     return docs
+
+
+def game_documents():
+    """Figures of single games live in tools/figures/games/<game>.py, each with a
+    documents() that returns its figure documents, so games never share a file."""
+    import importlib.util
+    folder = os.path.join(HERE, "games")
+    found = []
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith(".py") or name.startswith("_"):
+                continue
+            spec = importlib.util.spec_from_file_location("figures_game_" + name[:-3], os.path.join(folder, name))
+            module = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+            found.extend(module.documents())
+    return found
 
 
 def main():

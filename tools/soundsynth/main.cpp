@@ -1,7 +1,8 @@
 // Synthesises the game's sound effects and music from the committed
 // parameter files:
-//   pello_soundsynth effects.json music.json out-dir
-// writes out-dir/Sounds/<name>.wav and out-dir/Music/<name>.wav (16-bit mono,
+//   pello_soundsynth effects.json music.json out-dir [more-effects.json ...]
+// (each game may keep its own effects in a file of its own; a name given twice
+// is an error) writes out-dir/Sounds/<name>.wav and out-dir/Music/<name>.wav (16-bit mono,
 // 44.1 kHz). Both folders are rebuilt whole so renamed sounds leave nothing behind.
 #include <filesystem>
 #include <fstream>
@@ -51,13 +52,20 @@ int RenderAll(const nlohmann::json& list, const Renderer& renderer, const fs::pa
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: " << argv[0] << " effects.json music.json out-dir\n";
+  if (argc < 4) {
+    std::cerr << "usage: " << argv[0] << " effects.json music.json out-dir [more-effects.json ...]\n";
     return 2;
   }
   try {
     const fs::path out = argv[3];
-    const int effects = RenderAll(Load(argv[1]).at("effects"), soundsynth::EffectRenderer(kSampleRate), out / "Sounds");
+    nlohmann::json all = Load(argv[1]).at("effects");
+    for (int i = 4; i < argc; ++i) {
+      for (const auto& [key, value] : Load(argv[i]).at("effects").items()) {
+        if (all.contains(key)) throw std::runtime_error(std::string(argv[i]) + ": sound \"" + key + "\" is given twice");
+        all[key] = value;
+      }
+    }
+    const int effects = RenderAll(all, soundsynth::EffectRenderer(kSampleRate), out / "Sounds");
     const nlohmann::json music = Load(argv[2]);
     const int tracks = RenderAll(music.at("music"),
                                  soundsynth::MusicRenderer(kSampleRate, music.value("instruments", nlohmann::json::object())),
