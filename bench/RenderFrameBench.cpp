@@ -143,6 +143,30 @@ void BM_SpritesOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SpritesOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// 600 sprites of which the given percentage turns a degree every frame, as
+// figures' parts do while they play: the cost of turning against standing still.
+void BM_TurningSprites(benchmark::State& state) {
+  Target t;
+  std::vector<SpriteRenderer*> sprites = BuildScene(false);
+  const size_t turning = sprites.size() * static_cast<size_t>(state.range(0)) / 100;
+  for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->object()->SetLocalRotation(static_cast<float>(i * 37 % 360));
+  for (int warm = 0; warm < 3; ++warm) Engine::Draw(t.renderer);  // what stands still is kept by now
+  for (auto _ : state) {
+    for (size_t i = 0; i < turning; ++i) {
+      Object* o = sprites[i]->object();
+      o->SetLocalRotation(o->LocalRotation() + 1.f);
+    }
+    Engine::Draw(t.renderer);
+  }
+  if (SoftCanvas* soft = SoftCanvas::For(t.renderer)) {
+    state.counters["MB"] = static_cast<double>(soft->CachedBytes()) / (1 << 20);
+    state.counters["made"] = static_cast<double>(soft->PicturesMade());
+    state.counters["direct"] = static_cast<double>(soft->DirectDraws());
+  }
+  Engine::Reset();
+}
+BENCHMARK(BM_TurningSprites)->Arg(0)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_BareSpriteCopies(benchmark::State& state) {
   Target t;
   std::vector<SpriteRenderer*> sprites = BuildScene(false);

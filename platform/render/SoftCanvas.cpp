@@ -100,6 +100,9 @@ void SoftCanvas::Pop() {
 void SoftCanvas::BeginFrame() {
   ++frame_;
   if (frame_ % 8 == 0 && frame_ > kKeepFrames) Evict(frame_ - kKeepFrames);
+  if (frame_ % 8 == 0) {
+    for (auto it = asked_.begin(); it != asked_.end();) it = it->second + 2 < frame_ ? asked_.erase(it) : std::next(it);
+  }
 }
 
 void SoftCanvas::Evict(uint32_t olderThan) {
@@ -185,6 +188,17 @@ bool SoftCanvas::Quad(SDL_Texture* tex, const Affine& m, const Rect& rc, const S
   Key key{src->Id(),
           {1, Q(ex.x, 4), Q(ex.y, 4), Q(ey.x, 4), Q(ey.y, 4), Q(uv.x * tw, 4), Q(uv.w * tw, 4), Q(uv.y * th, 4),
            Q(uv.h * th, 4), 0}};
+  Affine uvToTexel{(uv.w - uv.x) * tw, 0, 0, (uv.h - uv.y) * th, uv.x * tw, uv.y * th};
+  Rect clip{std::min(uv.x, uv.w) * tw, std::min(uv.y, uv.h) * th, du * tw, dv * th};
+  if (cache_.find(key) == cache_.end()) {
+    auto [it, fresh] = asked_.try_emplace(key, frame_);
+    const bool askedLastFrame = !fresh && it->second + 1 == frame_;
+    it->second = frame_;
+    if (!askedLastFrame) {
+      DrawTurned(*src, tl, tr - tl, bl - tl, uvToTexel, clip, color, blend);
+      return true;
+    }
+  }
   bool made = false;
   Cached& c = Entry(key, made);
   if (made) {
@@ -194,9 +208,7 @@ bool SoftCanvas::Quad(SDL_Texture* tex, const Affine& m, const Rect& rc, const S
       c.img.Resize(0, 0);  // a sliver: nothing to draw
       c.img.FindSpans();
     } else {
-      Affine uvToTexel{(uv.w - uv.x) * tw, 0, 0, (uv.h - uv.y) * th, uv.x * tw, uv.y * th};
       Affine shift{1, 0, 0, 1, static_cast<float>(ox), static_cast<float>(oy)};
-      Rect clip{std::min(uv.x, uv.w) * tw, std::min(uv.y, uv.h) * th, du * tw, dv * th};
       src->Resample(c.img, w, h, uvToTexel * toUv * shift, clip);
     }
     c.ox = ox, c.oy = oy;
@@ -205,6 +217,60 @@ bool SoftCanvas::Quad(SDL_Texture* tex, const Affine& m, const Rect& rc, const S
   int X = static_cast<int>(std::lround(tl.x)) + c.ox, Y = static_cast<int>(std::lround(tl.y)) + c.oy;
   BlitPart(c.img, 0, 0, c.img.w, c.img.h, X, Y, color, blend);
   return true;
+}
+
+void SoftCanvas::DrawTurned(const SoftSource& src, Vec2 tl, Vec2 ex, Vec2 ey, const Affine& uvToTexel,
+                            const Rect& clip, SDL_Color color, SDL_BlendMode blend) {
+  if (std::fabs(ex.x * ey.y - ex.y * ey.x) < 1e-6f) return;  // a sliver: nothing to draw
+  ++direct_;
+  // Screen point to texel: back along the edges to (s, t), then into the texture.
+  Affine toUv = Affine{ex.x, ex.y, ey.x, ey.y, tl.x, tl.y}.Inverse();
+  Affine m = uvToTexel * toUv;
+  float footprint = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+  SoftSource::Walk walk = src.Prepare(footprint, clip);
+  const SDL_Rect& cl = target_.clip;
+  float xs[4] = {tl.x, tl.x + ex.x, tl.x + ey.x, tl.x + ex.x + ey.x};
+  float ys[4] = {tl.y, tl.y + ex.y, tl.y + ey.y, tl.y + ex.y + ey.y};
+  int X0 = std::max(cl.x, static_cast<int>(std::floor(*std::min_element(xs, xs + 4))));
+  int X1 = std::min(cl.x + cl.w, static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))));
+  int Y0 = std::max(cl.y, static_cast<int>(std::floor(*std::min_element(ys, ys + 4))));
+  int Y1 = std::min(cl.y + cl.h, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
+  if (X0 >= X1 || Y0 >= Y1) return;
+  if (static_cast<int>(row_.size()) < target_.w) row_.resize(static_cast<size_t>(target_.w));
+  // The parallelogram in (s, t) is 0..1 on both: per row, the columns whose
+  // centres fall inside it, so only the part itself is sampled.
+  const float sx = toUv.a, sy = toUv.b;  // (s, t) per pixel along x
+  SoftTint tint = SoftTint::From(color);
+  for (int y = Y0; y < Y1; ++y) {
+    float yc = static_cast<float>(y) + 0.5f;
+    Vec2 st0 = toUv.Apply({0.f, yc});  // (s, t) at x = 0
+    float lo = static_cast<float>(X0) + 0.5f, hi = static_cast<float>(X1) - 0.5f;
+    auto within = [&](float v0, float dv) {  // keep x with 0 <= v0 + dv * x <= 1
+      if (std::fabs(dv) < 1e-9f) {
+        if (v0 < 0.f || v0 > 1.f) lo = 1.f, hi = 0.f;
+        return;
+      }
+      float a = -v0 / dv, b = (1.f - v0) / dv;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a), hi = std::min(hi, b);
+    };
+    within(st0.x, sx);
+    within(st0.y, sy);
+    if (lo > hi) continue;
+    // One pixel of slack each side: the sampler clears what falls outside.
+    int xa = std::max(X0, static_cast<int>(std::floor(lo - 0.5f)) - 1);
+    int xb = std::min(X1, static_cast<int>(std::ceil(hi - 0.5f)) + 2);
+    if (xa >= xb) continue;
+    int n = xb - xa;
+    Vec2 p = m.Apply({static_cast<float>(xa) + 0.5f, yc});
+    SoftSource::SampleRow(walk, row_.data(), n, p, {m.a, m.b});
+    int a = 0, b = n;
+    while (a < b && row_[static_cast<size_t>(a)] == 0) ++a;
+    while (b > a && row_[static_cast<size_t>(b - 1)] == 0) --b;
+    if (a >= b) continue;
+    uint32_t* d = target_.px + static_cast<size_t>(y) * static_cast<size_t>(target_.stride) + (xa + a);
+    SoftBlend::Span(d, row_.data() + a, b - a, tint, blend);
+  }
 }
 
 void SoftCanvas::Blit(const SoftImage& img, int x, int y, SDL_BlendMode blend) {

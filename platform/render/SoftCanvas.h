@@ -1,9 +1,11 @@
 #pragma once
 // The software drawing path: for an SDL software renderer that draws into a
 // surface we know, textured quads of registered textures are drawn straight
-// into the surface's pixels instead of through SDL's blitters. Every picture
+// into the surface's pixels instead of through SDL's blitters. A still picture
 // is resampled once at the exact pixel size (and turn and flip) it is drawn at
-// and kept, so a frame is a 1:1 blend with tint per draw. SDL's queued drawing
+// and kept, so drawing it is a 1:1 blend with tint. A turned part that moves
+// from frame to frame is sampled straight into the frame through its inverse
+// map instead: keeping a picture per turn would resample it every frame anyway. SDL's queued drawing
 // is flushed first, so the order of everything drawn stays as issued.
 // A renderer that was not attached (the GPU renderer with a window), a render
 // target texture, a viewport or a scale other than the whole surface: SDL draws.
@@ -50,6 +52,8 @@ class SoftCanvas {
   size_t CachedBytes() const { return bytes_; }
   // Pictures resampled so far (each cache miss makes one).
   size_t PicturesMade() const { return made_; }
+  // Turned parts sampled straight into the frame so far.
+  size_t DirectDraws() const { return direct_; }
 
  private:
   struct Key {
@@ -76,6 +80,9 @@ class SoftCanvas {
   Cached& Entry(const Key& k, bool& made);
   void BlitPart(const SoftImage& img, int sx, int sy, int w, int h, int x, int y, SDL_Color tint, SDL_BlendMode blend);
   void Evict(uint32_t olderThan);
+  // Samples the parallelogram tl + s*ex + t*ey (s, t in 0..1) of texels `uvToTexel` into the target.
+  void DrawTurned(const SoftSource& src, Vec2 tl, Vec2 ex, Vec2 ey, const Affine& uvToTexel, const Rect& clip,
+                  SDL_Color color, SDL_BlendMode blend);
   void Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_BlendMode blend);
 
   SDL_Renderer* renderer_;
@@ -84,7 +91,10 @@ class SoftCanvas {
   std::vector<SoftImage*> scratch_;
   std::vector<uint32_t> row_;  // one row of a triangle
   std::unordered_map<Key, Cached, KeyHash> cache_;
-  size_t bytes_ = 0, made_ = 0;
+  size_t bytes_ = 0, made_ = 0, direct_ = 0;
+  // Turned pictures asked for lately, by the frame they were last asked in: one
+  // asked for in two frames running stands still and is worth keeping.
+  std::unordered_map<Key, uint32_t, KeyHash> asked_;
   uint32_t frame_ = 1;
 };
 

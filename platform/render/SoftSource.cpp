@@ -5,6 +5,11 @@
 #include <cmath>
 #include <unordered_map>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PELLO_SAMPLE_AVX2 1
+#endif
+
 #include "platform/render/RenderGeneration.h"
 #include "platform/render/SoftBlend.h"
 
@@ -28,6 +33,52 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
   uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
   return rb | ag;
 }
+#ifdef PELLO_SAMPLE_AVX2
+// Mix of eight pixel pairs, weights (0..256 in both 16-bit halves) per pixel:
+// the same sums as Mix.
+__attribute__((target("avx2"))) inline __m256i Mix8(__m256i a, __m256i b, __m256i w, __m256i iw) {
+  const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+  __m256i rb = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, m), iw), _mm256_mullo_epi16(_mm256_and_si256(b, m), w)), 8);
+  __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), m), iw),
+                                _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(b, 8), m), w));
+  return _mm256_or_si256(rb, _mm256_and_si256(ag, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))));
+}
+
+// Eight samples a step; returns how many were written (a multiple of eight).
+__attribute__((target("avx2"))) int SampleAvx2(const SoftImage& lv, uint32_t* out, int n, int32_t X, int32_t Y,
+                                               int32_t dX, int32_t dY, const int (&lim)[4]) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(X), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dX)));
+  __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(Y), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dY)));
+  const __m256i stepX = _mm256_set1_epi32(dX * 8), stepY = _mm256_set1_epi32(dY * 8);
+  const __m256i x0l = _mm256_set1_epi32(lim[0]), y0l = _mm256_set1_epi32(lim[1]);
+  const __m256i x1l = _mm256_set1_epi32(lim[2]), y1l = _mm256_set1_epi32(lim[3]);
+  const __m256i one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(255), full = _mm256_set1_epi32(0x01000100);
+  const __m256i stride = _mm256_set1_epi32(lv.w);
+  const int* base = reinterpret_cast<const int*>(lv.px.data());
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i x0 = _mm256_srai_epi32(vx, 16), y0 = _mm256_srai_epi32(vy, 16);
+    __m256i wx = _mm256_and_si256(_mm256_srli_epi32(vx, 8), low), wy = _mm256_and_si256(_mm256_srli_epi32(vy, 8), low);
+    wx = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16)), wy = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+    __m256i iwx = _mm256_sub_epi16(full, wx), iwy = _mm256_sub_epi16(full, wy);
+    __m256i xa = _mm256_min_epi32(_mm256_max_epi32(x0, x0l), x1l);
+    __m256i xb = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(x0, one), x0l), x1l);
+    __m256i ya = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(y0, y0l), y1l), stride);
+    __m256i yb = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(y0, one), y0l), y1l), stride);
+    __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ya, xa), 4);
+    __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ya, xb), 4);
+    __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(yb, xa), 4);
+    __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(yb, xb), 4);
+    __m256i top = Mix8(p00, p01, wx, iwx), bottom = Mix8(p10, p11, wx, iwx);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Mix8(top, bottom, wy, iwy));
+    vx = _mm256_add_epi32(vx, stepX), vy = _mm256_add_epi32(vy, stepY);
+  }
+  return i;
+}
+const bool g_sampleAvx2 = __builtin_cpu_supports("avx2");
+#endif
 }  // namespace
 
 SoftSource::SoftSource(const SDL_Surface* s) : id_(g_nextId++) {
@@ -104,6 +155,76 @@ void SoftSource::Resample(SoftImage& out, int w, int h, const Affine& m, const R
     }
   }
   out.FindSpans();
+}
+
+SoftSource::Walk SoftSource::Prepare(float footprint, const Rect& clip) const {
+  int k = 0;
+  while (footprint >= 2.f && (Width() >> (k + 1)) >= 1 && (Height() >> (k + 1)) >= 1) footprint *= 0.5f, ++k;
+  const SoftImage& lv = Level(k);
+  float scale = 1.f / static_cast<float>(1 << k);
+  int ix0 = std::clamp(static_cast<int>(std::floor(clip.x * scale)), 0, lv.w - 1);
+  int iy0 = std::clamp(static_cast<int>(std::floor(clip.y * scale)), 0, lv.h - 1);
+  int ix1 = std::clamp(static_cast<int>(std::ceil((clip.x + clip.w) * scale)) - 1, ix0, lv.w - 1);
+  int iy1 = std::clamp(static_cast<int>(std::ceil((clip.y + clip.h) * scale)) - 1, iy0, lv.h - 1);
+  return {&lv, scale, ix0, iy0, ix1, iy1, clip};
+}
+
+void SoftSource::SampleRow(const Walk& w, uint32_t* out, int n, Vec2 p, Vec2 step) {
+  const SoftImage& lv = *w.level;
+  const float cx0 = w.clip.x, cy0 = w.clip.y, cx1 = w.clip.x + w.clip.w, cy1 = w.clip.y + w.clip.h;
+  // The samples whose point is inside the clip form one run [i0, i1): the walk is a line.
+  float lo = 0.f, hi = static_cast<float>(n);
+  auto keep = [&](float v, float dv, float v0, float v1) {  // v + dv * i in [v0, v1)
+    if (dv == 0.f) {
+      if (v < v0 || v >= v1) hi = lo;
+      return;
+    }
+    float a = (v0 - v) / dv, b = (v1 - v) / dv;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, std::ceil(a)), hi = std::min(hi, std::ceil(b));
+  };
+  keep(p.x, step.x, cx0, cx1);
+  keep(p.y, step.y, cy0, cy1);
+  int i0 = static_cast<int>(std::clamp(lo, 0.f, static_cast<float>(n)));
+  int i1 = std::max(i0, static_cast<int>(std::clamp(hi, 0.f, static_cast<float>(n))));
+  // The rounded ends may still fall a hair outside: those few are checked one by one.
+  auto inside = [&](int i) {
+    float x = p.x + step.x * static_cast<float>(i), y = p.y + step.y * static_cast<float>(i);
+    return x >= cx0 && y >= cy0 && x < cx1 && y < cy1;
+  };
+  while (i0 < i1 && !inside(i0)) ++i0;
+  while (i1 > i0 && !inside(i1 - 1)) --i1;
+  std::fill(out, out + i0, 0u);
+  std::fill(out + i1, out + n, 0u);
+  // Inside: 16.16 fixed point in the level's texels, less half a texel, so the
+  // integer part is the left tap and the next 8 bits its weight.
+  constexpr float kOne = 65536.f;
+  float fx = ((p.x + step.x * static_cast<float>(i0)) * w.scale - 0.5f) * kOne;
+  float fy = ((p.y + step.y * static_cast<float>(i0)) * w.scale - 0.5f) * kOne;
+  int64_t X = static_cast<int64_t>(std::floor(fx)), Y = static_cast<int64_t>(std::floor(fy));
+  const int64_t dX = static_cast<int64_t>(std::lround(step.x * w.scale * kOne));
+  const int64_t dY = static_cast<int64_t>(std::lround(step.y * w.scale * kOne));
+  const int ix0 = w.ix0, ix1 = w.ix1, iy0 = w.iy0, iy1 = w.iy1;
+  int i = i0;
+#ifdef PELLO_SAMPLE_AVX2
+  // Eight lanes of 32-bit fixed point hold any place in a level under 32768 texels.
+  const int64_t far = static_cast<int64_t>(i1 - i0) * (std::abs(dX) + std::abs(dY)) + std::abs(X) + std::abs(Y);
+  if (g_sampleAvx2 && far < (int64_t{1} << 30)) {
+    const int lim[4] = {ix0, iy0, ix1, iy1};
+    int done = SampleAvx2(lv, out + i0, i1 - i0, static_cast<int32_t>(X), static_cast<int32_t>(Y),
+                          static_cast<int32_t>(dX), static_cast<int32_t>(dY), lim);
+    i += done, X += dX * done, Y += dY * done;
+  }
+#endif
+  for (; i < i1; ++i, X += dX, Y += dY) {
+    int x0 = static_cast<int>(X >> 16), y0 = static_cast<int>(Y >> 16);
+    uint32_t wx = static_cast<uint32_t>((X >> 8) & 255), wy = static_cast<uint32_t>((Y >> 8) & 255);
+    int xa = std::clamp(x0, ix0, ix1), xb = std::min(std::max(x0 + 1, ix0), ix1);
+    int ya = std::clamp(y0, iy0, iy1), yb = std::min(std::max(y0 + 1, iy0), iy1);
+    const uint32_t* ra = lv.Row(ya);
+    const uint32_t* rb = lv.Row(yb);
+    out[i] = Mix(Mix(ra[xa], ra[xb], wx), Mix(rb[xa], rb[xb], wx), wy);
+  }
 }
 
 void SoftSource::ResampleAxisAligned(SoftImage& out, const Affine& m, const SoftImage& lv, float scale,

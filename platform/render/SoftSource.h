@@ -30,6 +30,21 @@ class SoftSource {
   // scale, so large reductions do not sparkle.
   void Resample(SoftImage& out, int w, int h, const Affine& dstToSrc, const Rect& clip) const;
 
+  // A walk across the source for drawing straight into a frame: the level
+  // that suits `footprint` texels per target pixel and the texels of `clip`
+  // it may read.
+  struct Walk {
+    const SoftImage* level;
+    float scale;
+    int ix0, iy0, ix1, iy1;
+    Rect clip;
+  };
+  Walk Prepare(float footprint, const Rect& clip) const;
+  // n bilinear samples from texel point p on, `step` apart; a point outside
+  // the walk's clip is clear. Stepped in fixed point: weights within 1/256 of
+  // Resample's.
+  static void SampleRow(const Walk& walk, uint32_t* out, int n, Vec2 p, Vec2 step);
+
   // Registry of textures that the software path can draw itself.
   static void Register(SDL_Texture* tex, const SDL_Surface* pixels);
   static void Unregister(SDL_Texture* tex);

@@ -183,7 +183,8 @@ TEST(SoftCanvasTest, ScaledFlippedAndTurnedQuadsStayCloseToSdl) {
       {"twice the size", {2, 0, 0, -2, 10, 42}, 70},
       {"flipped both ways", {-1, 0, 0, 1, 40, 10}, 0},
       {"a third the size", {0.6f, 0, 0, -0.6f, 5, 20}, 30},
-      {"turned 30 degrees", {c30 * 1.5f, -s30 * 1.5f, -s30 * 1.5f, -c30 * 1.5f, 20, 35}, 90},
+      // sampled at the exact sub-pixel place, where SDL rounds the corners first
+      {"turned 30 degrees", {c30 * 1.5f, -s30 * 1.5f, -s30 * 1.5f, -c30 * 1.5f, 20, 35}, 100},
   };
   for (const Case& c : cases) {
     Pair p(art);

@@ -1,11 +1,14 @@
 // Shortcuts of the software path against the plain sums they stand for: the
-// unturned resampling against the general per-pixel walk, and the colour
-// ramps of triangles against the per-pixel rounding and premultiplying.
+// unturned resampling against the general per-pixel walk, the straight
+// sampling of turned parts (fixed point, eight lanes) against the same walk,
+// and the colour ramps of triangles against the per-pixel rounding and
+// premultiplying.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -45,6 +48,57 @@ TEST(SoftResampleTest, UnturnedResamplingMatchesTheGeneralWalk) {
     EXPECT_EQ(fast.px, general.px) << c.w << "x" << c.h;
     EXPECT_EQ(fast.rowFirst, general.rowFirst);
     EXPECT_EQ(fast.rowEnd, general.rowEnd);
+  }
+}
+
+TEST(SoftResampleTest, StraightSamplingOfATurnedWalkStaysWithinARoundingOfTheGeneralWalk) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 53, 31, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  std::mt19937 rng(11);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] = (x * y) % 7 == 0 ? 0u : static_cast<uint32_t>(rng());
+  }
+  SoftSource src(s);
+  SDL_FreeSurface(s);
+  struct Case {
+    float deg, scale;  // target pixels per texel
+    Rect clip;
+  } cases[] = {
+      {17, 1.3f, {0, 0, 53, 31}},      // enlarged, walks of every length across the eight lanes
+      {-61, 0.4f, {0, 0, 53, 31}},     // reduced through a halved level
+      {90, 1.f, {0, 0, 53, 31}},       // a quarter turn: steps along y only
+      {181, 2.2f, {7.5f, 3.25f, 30, 20}},  // upside down, clipped inside
+  };
+  for (const Case& c : cases) {
+    const int w = 90, h = 90;
+    // Target to texel: about the middle of both, turned and scaled.
+    float rad = c.deg * 3.14159265f / 180.f, k = 1.f / c.scale;
+    float a = std::cos(rad) * k, b = std::sin(rad) * k;
+    Affine m{a, b, -b, a, 26.5f - (a * 45 - b * 45), 15.5f - (b * 45 + a * 45)};
+    SoftImage general;
+    src.Resample(general, w, h, m, c.clip);
+    SoftSource::Walk walk = src.Prepare(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)), c.clip);
+    std::vector<uint32_t> row(static_cast<size_t>(w));
+    int far = 0, covered = 0, coverDiffers = 0;
+    for (int j = 0; j < h; ++j) {
+      SoftSource::SampleRow(walk, row.data(), w, m.Apply({0.5f, static_cast<float>(j) + 0.5f}), {m.a, m.b});
+      for (int i = 0; i < w; ++i) {
+        uint32_t g = general.Row(j)[i], f = row[static_cast<size_t>(i)];
+        covered += g != 0;
+        // A point right on the clip's edge may fall either side of it: the
+        // general walk adds its step up, the straight one multiplies.
+        if ((g == 0) != (f == 0)) {
+          ++coverDiffers;
+          continue;
+        }
+        for (int sh = 0; sh < 32; sh += 8)
+          far += std::abs(static_cast<int>((g >> sh) & 255) - static_cast<int>((f >> sh) & 255)) > 3;
+      }
+    }
+    EXPECT_GT(covered, 200) << c.deg;
+    EXPECT_EQ(far, 0) << c.deg;
+    EXPECT_LE(coverDiffers, 24) << c.deg;  // of a rim of about 200 pixels
   }
 }
 
