@@ -1,6 +1,7 @@
 // Drawing one frame of every scene in assets/scenes at 1280 x 720 with the
 // software renderer, as headless runs draw: the scene is loaded and played for
-// 30 frames (art rasterised, bursts under way), then only the drawing is timed.
+// 30 frames (art rasterised, bursts under way), then it goes on playing (figures
+// turn, particles and tweens move) and the drawing of each frame is timed.
 // BM_DrawSceneSdl/<name> draws the same without the engine's software path
 // (SDL's own blitters), for comparison.
 #include <benchmark/benchmark.h>
@@ -41,7 +42,15 @@ void DrawScene(benchmark::State& state, const std::string& name, bool engineBlit
   SceneManager::Load(name);
   Engine::EndFrame();
   for (int i = 0; i < 30; ++i) Engine::Frame(1.f / 60.f, renderer);
-  for (auto _ : state) Engine::Draw(renderer);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Engine::Simulate(1.f / 60.f);
+    state.ResumeTiming();
+    Engine::Draw(renderer);
+    state.PauseTiming();
+    Engine::EndFrame();
+    state.ResumeTiming();
+  }
   Engine::Reset();
   RenderSystem::Instance().ForgetRenderer();
   SoftCanvas::Detach(renderer);

@@ -116,6 +116,14 @@ void SoftCanvas::Evict(uint32_t olderThan) {
   }
 }
 
+bool SoftCanvas::Wanted(const Key& k) {
+  if (cache_.find(k) != cache_.end()) return true;
+  auto [it, fresh] = asked_.try_emplace(k, frame_);
+  const bool askedLastFrame = !fresh && it->second + 1 == frame_;
+  it->second = frame_;
+  return askedLastFrame;
+}
+
 SoftCanvas::Cached& SoftCanvas::Entry(const Key& k, bool& made) {
   auto it = cache_.find(k);
   made = it == cache_.end();
@@ -151,8 +159,15 @@ bool SoftCanvas::Quad(SDL_Texture* tex, const Affine& m, const Rect& rc, const S
     if (static_cast<int64_t>(wf) * hf <= kMaxWholePixels) {
       bool flipX = (tl.x <= tr.x) ? (uv.x > uv.w) : (uv.w > uv.x);
       bool flipY = (tl.y <= bl.y) ? (uv.y > uv.h) : (uv.h > uv.y);
+      const Key key{src->Id(), {0, wf, hf, flipX, flipY, 0, 0, 0, 0, 0}};
+      if (!Wanted(key)) {  // a size seen only now (a part that swells or squashes): straight in
+        Affine uvToTexel{(uv.w - uv.x) * tw, 0, 0, (uv.h - uv.y) * th, uv.x * tw, uv.y * th};
+        Rect clip{std::min(uv.x, uv.w) * tw, std::min(uv.y, uv.h) * th, du * tw, dv * th};
+        DrawTurned(*src, tl, tr - tl, bl - tl, uvToTexel, clip, color, blend);
+        return true;
+      }
       bool made = false;
-      Cached& c = Entry({src->Id(), {0, wf, hf, flipX, flipY, 0, 0, 0, 0, 0}}, made);
+      Cached& c = Entry(key, made);
       if (made) {
         // Two spare columns and rows repeat the edge: a rounded place may ask one more.
         float ax = tw / static_cast<float>(wf), ay = th / static_cast<float>(hf);
@@ -190,14 +205,9 @@ bool SoftCanvas::Quad(SDL_Texture* tex, const Affine& m, const Rect& rc, const S
            Q(uv.h * th, 4), 0}};
   Affine uvToTexel{(uv.w - uv.x) * tw, 0, 0, (uv.h - uv.y) * th, uv.x * tw, uv.y * th};
   Rect clip{std::min(uv.x, uv.w) * tw, std::min(uv.y, uv.h) * th, du * tw, dv * th};
-  if (cache_.find(key) == cache_.end()) {
-    auto [it, fresh] = asked_.try_emplace(key, frame_);
-    const bool askedLastFrame = !fresh && it->second + 1 == frame_;
-    it->second = frame_;
-    if (!askedLastFrame) {
-      DrawTurned(*src, tl, tr - tl, bl - tl, uvToTexel, clip, color, blend);
-      return true;
-    }
+  if (!Wanted(key)) {
+    DrawTurned(*src, tl, tr - tl, bl - tl, uvToTexel, clip, color, blend);
+    return true;
   }
   bool made = false;
   Cached& c = Entry(key, made);

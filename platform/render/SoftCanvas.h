@@ -3,9 +3,10 @@
 // surface we know, textured quads of registered textures are drawn straight
 // into the surface's pixels instead of through SDL's blitters. A still picture
 // is resampled once at the exact pixel size (and turn and flip) it is drawn at
-// and kept, so drawing it is a 1:1 blend with tint. A turned part that moves
-// from frame to frame is sampled straight into the frame through its inverse
-// map instead: keeping a picture per turn would resample it every frame anyway. SDL's queued drawing
+// and kept, so drawing it is a 1:1 blend with tint. A part whose turn or size
+// changes from frame to frame is sampled straight into the frame through its
+// inverse map instead: keeping a picture per turn would resample it every
+// frame anyway. A picture is kept from the second frame running it is asked for. SDL's queued drawing
 // is flushed first, so the order of everything drawn stays as issued.
 // A renderer that was not attached (the GPU renderer with a window), a render
 // target texture, a viewport or a scale other than the whole surface: SDL draws.
@@ -78,6 +79,9 @@ class SoftCanvas {
   explicit SoftCanvas(SDL_Renderer* r, SDL_Surface* s) : renderer_(r), surface_(s) {}
   bool Ready();
   Cached& Entry(const Key& k, bool& made);
+  // Whether a picture is worth keeping: it is kept already, or it was asked
+  // for in the frame before too (it stands still).
+  bool Wanted(const Key& k);
   void BlitPart(const SoftImage& img, int sx, int sy, int w, int h, int x, int y, SDL_Color tint, SDL_BlendMode blend);
   void Evict(uint32_t olderThan);
   // Samples the parallelogram tl + s*ex + t*ey (s, t in 0..1) of texels `uvToTexel` into the target.

@@ -221,12 +221,18 @@ TEST(SoftCanvasTest, APictureIsResampledOnceWhileItsSizeStays) {
     Draw2D::Quad(p.rm, p.tm, Affine{scale, 0, 0, -scale, x, 30}, {0, 0, 16, 16}, {0, 0, 1, 1}, {255, 255, 255, 255},
                  SDL_BLENDMODE_BLEND);
   };
-  draw(1.5f, 3);
+  draw(1.5f, 3);  // a size seen once is sampled straight in
+  EXPECT_EQ(canvas->PicturesMade(), 0u);
+  draw(1.5f, 5);  // the same size in the next frame: kept from now on
   size_t made = canvas->PicturesMade();
+  EXPECT_EQ(made, 1u);
   draw(1.5f, 20);  // moved: the same picture
   draw(1.5f, 8);
   EXPECT_EQ(canvas->PicturesMade(), made);
-  draw(2.0f, 8);  // larger: a new one
+  draw(2.0f, 8);  // larger, and staying so: a new one
+  draw(2.0f, 8);
+  EXPECT_EQ(canvas->PicturesMade(), made + 1);
+  for (int f = 0; f < 6; ++f) draw(2.1f + 0.1f * static_cast<float>(f), 8);  // swelling: none kept
   EXPECT_EQ(canvas->PicturesMade(), made + 1);
   SDL_FreeSurface(art);
 }
