@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   ccache clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/asset/DataFolder.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -11,15 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 std::vector<fs::path>& RootList() {
+  // Until the game names its data folder, the one the build or the install
+  // left beside the executable (tests and benchmarks rely on this).
   static std::vector<fs::path> roots = [] {
-    std::vector<fs::path> r;
-#ifdef PELLO_ASSETS_DIR
-    r.emplace_back(PELLO_ASSETS_DIR);
-#endif
-#ifdef PELLO_GENERATED_ASSETS_DIR
-    r.emplace_back(PELLO_GENERATED_ASSETS_DIR);
-#endif
-    return r;
+    std::string error;
+    return DataFolder::Find("", error).roots;
   }();
   return roots;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/asset/Assets.h"
+#include "platform/asset/DataFolder.h"
 #include "platform/audio/Audio.h"
 #include "platform/automation/Screenshot.h"
 #include "platform/automation/ScriptRunner.h"
@@ -46,7 +48,8 @@ std::string Application::Usage() {
          "  --script FILE        play an automation script (see docs/automation.md)\n"
          "  --frames N           stop after N frames\n"
          "  --seed N             seed the random generator\n"
-         "  --data-dir DIR       keep the save data in DIR\n"
+         "  --data-dir DIR       keep the save data (profiles and wins) in DIR\n"
+         "  --data DIR           read the game's data (DIR/assets, DIR/generated-assets) from DIR\n"
          "  --lang CODE          device language (for example es)\n"
          "  --culture NAME       device culture (for example es-MX)\n"
          "  --scene NAME         start in that scene with a created default profile\n"
@@ -54,7 +57,8 @@ std::string Application::Usage() {
          "  --frame-time S       headless frame time in seconds (default 1/60)\n"
          "  --size WxH           window size (default 1280x720)\n"
          "  --fullscreen         fill the screen\n"
-         "  --help               show this text\n";
+         "  --version            show the version\n"
+         "  --help               show this text and the folders in use\n";
 }
 
 bool Application::ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -70,6 +74,8 @@ bool Application::ParseOptions(int argc, char** argv, AppOptions& o, std::string
     };
     std::string v;
     if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--data") { if (!value(o.gameData)) return false; }
     else if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--script") { if (!value(o.script)) return false; }
@@ -114,10 +120,26 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   AppOptions& o = g_options;
-  if (o.help) {
-    std::printf("%s", Usage().c_str());
+  if (o.version) {
+    std::printf("%s %s\n", hooks.name.c_str(), PELLO_VERSION);
     return 0;
   }
+  std::string dataError;
+  DataFolder::Found data = DataFolder::Find(o.gameData, dataError);
+  if (o.help) {
+    if (!o.dataDir.empty()) Storage::SetDataDir(o.dataDir);
+    std::string roots;
+    for (const auto& r : data.roots) roots += (roots.empty() ? "" : ", ") + r.string();
+    std::printf("%s\nGame data: %s\nSave folder: %s\n", Usage().c_str(),
+                data.roots.empty() ? ("none (" + dataError + ")").c_str() : (roots + " (from " + data.from + ")").c_str(),
+                Storage::DataDir().string().c_str());
+    return 0;
+  }
+  if (data.roots.empty()) {
+    std::fprintf(stderr, "pello: %s\n", dataError.c_str());
+    return 2;
+  }
+  Assets::SetRoots(data.roots);
   std::unique_ptr<ScriptRunner> runner;
   if (!o.script.empty()) {
     std::ifstream in(o.script);

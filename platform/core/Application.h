@@ -20,6 +20,8 @@ struct AppOptions {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::string dataDir, lang, culture, scene, screenshot;
+  std::string gameData;  // --data: the folder holding assets/ and generated-assets/
+  bool version = false;
   double frameTime = 1.0 / 60.0;  // headless fixed frame time
   bool help = false;
 };
