@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
+
 namespace Profiles {
 
 class GameData {
@@ -52,3 +54,7 @@ class GameData {
 };
 
 }  // namespace Profiles
+
+ENGINE_ENUM_NAMES(Profiles::GameData::Games, "AIRCRAFT_RACE", "MARBLES", "CIRCULAR_MAZE", "GEOMETRIC_SHAPES",
+                  "SLINGSHOT", "SHOPPING", "DRAW_THE_WAY", "MARBLE_MACHINE", "PACMAN", "PENALTY", "CAMEL_RACE",
+                  "SUBMARINE_RACE")

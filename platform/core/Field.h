@@ -1,6 +1,7 @@
 #pragma once
 // Named fields of components and data structs. Scene and template files set
 // them by name; clones copy them; the automation dump writes them.
+#include "platform/core/EnumNames.h"
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -191,24 +192,6 @@ struct FieldTraits<Rect> : PlainCopy<Rect> {
 };
 
 // Enumerations: written by name when EnumNames<E> is specialised (ENGINE_ENUM_NAMES), else as numbers.
-template <class E>
-struct EnumNames {
-  static constexpr bool kHasNames = false;
-  static const std::vector<const char*>& Names() {
-    static std::vector<const char*> none;
-    return none;
-  }
-};
-#define ENGINE_ENUM_NAMES(E, ...)                                  \
-  template <>                                                      \
-  struct engine::EnumNames<E> {                                    \
-    static constexpr bool kHasNames = true;                        \
-    static const std::vector<const char*>& Names() {               \
-      static std::vector<const char*> names{__VA_ARGS__};          \
-      return names;                                                \
-    }                                                              \
-  };
-
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
   static void Read(const Json& j, E& v, ReadContext& ctx) {
