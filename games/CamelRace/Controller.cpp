@@ -170,7 +170,8 @@ void Controller::Update2() {
       !PressOnInterface(engine::PointerRouter::Pressed()))
     ThrowBall((_arrow->Angle() + 90.f) * 3.14159265f / 180.f);
   if (!GameStarted || GameFinished || !_enemyDino || !_endRace || !_player) return;
-  float wolfX = _enemyDino->Position().x, childX = _player->Position().x, line = _endRace->Position().x;
+  // A hair's tolerance: the tween's last step can stop a rounding short of the line.
+  float wolfX = _enemyDino->Position().x, childX = _player->Position().x, line = _endRace->Position().x - 1e-3f;
   // The first across the line wins, even while the other is still moving.
   if (childX >= line) {
     Win();

@@ -89,21 +89,26 @@ struct CamelRaceTest : level_test::LevelFixture {
   }
 };
 
-// A child who taps each time the arrow points at a two-point hole, with a
-// ball in stock, wins before the wolf; the win is saved as completed.
+// A child who taps when the arrow points at the middle hole (3 points,
+// behind the bobbing moles) or at the right-hand one (1 point), with a ball
+// in stock, wins before the wolf; the win is saved as completed. (From the
+// arrow, -4..-2 degrees reach the middle hole past the moles, -42..-28 the
+// right-hand one; the two-point holes lie behind the moles' reach.)
 TEST_F(CamelRaceTest, TapsTimedFromTheArrowWinTheRaceAndTheWinIsSaved) {
-  const float angles[] = {21.f, -21.f};
-  int i = 0;
+  const float angles[] = {-3.f, -36.f};
+  int i = 0, taps = 0;
   float t = 0;
   while (!game->GameFinished && t < 45.f) {
     if (game->_reservedBalls > 0) {
       TapAt(angles[i++ % 2]);
+      ++taps;
     } else {
       Frames(1);
     }
     t = static_cast<float>(engine::Time::TimeSinceStart());
   }
   ASSERT_TRUE(game->GameFinished);
+  EXPECT_GT(taps, 5);
   EXPECT_GE(game->_player->Position().x, game->_endRace->Position().x) << "the child's racer crossed first";
   EXPECT_LT(game->_enemyDino->Position().x, game->_endRace->Position().x);
   Frames(static_cast<int>(3.5f / kDt));

@@ -22,8 +22,10 @@ using engine::Vec3;
 
 struct DrawTheWayLineTest : testing_support::EngineFixture {
   DrawingTheWay::Line* MakeLine(const std::vector<Vec2>& pts) {
+    engine::SceneFile::RegisterLoader();
     auto tpl = engine::Assets::Load<engine::Template>("templates/DrawTheWay/Line.json");
     EXPECT_NE(tpl, nullptr);
+    if (!tpl) return nullptr;
     engine::Object* o = tpl->Instantiate();
     auto* line = o->GetComponent<DrawingTheWay::Line>();
     for (Vec2 p : pts) line->SetPoint(p);

@@ -45,6 +45,14 @@ json Component(const json& dump, const std::string& object, const std::string& t
   return found;
 }
 
+// The current profile's record of the game in a dump's save data (read from disk at start).
+json DrawTheWaySave(const json& dump) {
+  for (const auto& p : dump["saveData"]["Profiles"])
+    for (const auto& g : p["Games"])
+      if (g["Game"] == "DRAW_THE_WAY" && p["Created"] == true) return g;
+  return {};
+}
+
 // The script lines that draw puzzle `n`'s tutorial stroke (1-based) with
 // drags every 0.08 units and then tap play.
 std::string SolvePuzzle(int n) {
@@ -80,7 +88,7 @@ TEST(DrawTheWayScenarioTest, FivePuzzlesDrawnAndPlayedWinAndTheIndexIsSavedAfter
     script += "wait 7 seconds\ndump {dir}/after" + std::to_string(n) + ".json\n";
     if (n == 1) script += "screenshot {dir}/second.png\n";
   }
-  script += "wait scene FinishScreen 10\nwait 2 seconds\ndump {dir}/end.json\nquit\n";
+  script += "wait 4 seconds\nscreenshot {dir}/end.png\ndump {dir}/end.json\nquit\n";
   auto r = testing_support::RunScenario("drawtheway-five", script, kOptions);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   for (int n = 1; n <= 4; ++n) {
@@ -99,6 +107,9 @@ TEST(DrawTheWayScenarioTest, FivePuzzlesDrawnAndPlayedWinAndTheIndexIsSavedAfter
                                             {"--scene DrawTheWay", "--data-dir " + r.dir + "/data"});
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Has(again.dump, "Puzzle06")) << again.output;
+  json saved = DrawTheWaySave(again.dump);
+  EXPECT_EQ(saved["State"], "COMPLETED");
+  EXPECT_EQ(saved["_lastLevelPlayed"], 5);
 }
 
 // A child who stops after two puzzles (no finish, the app just closes) finds
@@ -111,6 +122,7 @@ TEST(DrawTheWayScenarioTest, QuittingAfterTwoPuzzlesKeepsTheIndex) {
                                             {"--scene DrawTheWay", "--data-dir " + r.dir + "/data"});
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_TRUE(Has(again.dump, "Puzzle03")) << again.output;
+  EXPECT_EQ(DrawTheWaySave(again.dump)["_lastLevelPlayed"], 2);
 }
 
 }  // namespace

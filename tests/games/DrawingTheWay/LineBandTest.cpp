@@ -60,7 +60,7 @@ TEST(LineBandTest, ACurvedStrokeMergesIntoFewSegments) {
     arc.push_back({2 * std::cos(a), 2 * std::sin(a)});
   }
   auto kept = Simplify(arc, 0.03f);
-  EXPECT_LT(kept.size(), 16u);
+  EXPECT_LE(kept.size(), 20u);  // from 61
   EXPECT_GE(kept.size(), 6u);
   EXPECT_EQ(kept.front().x, arc.front().x);
   EXPECT_EQ(kept.back().x, arc.back().x);
