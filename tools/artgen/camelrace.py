@@ -84,6 +84,11 @@ def tray():
                          rect(14, 30, 192, 14, 7, fill=shade(wood), op=0.6)])
 
 
+def dust():
+    d = [radgrad("d", 50, 50, 50, [(0, "#E9CF9A", 0.9), (0.7, "#DDB46C", 0.6), (1, "#DDB46C", 0)])]
+    return doc(100, 100, [circle(50, 50, 50, fill="url(#d)")], d)
+
+
 def build():
     items = [("games/camelrace/backdrop.svg", backdrop(), 17, 10.5),
              ("games/camelrace/finish_line.svg", finish_line(), 0.4, 2.6),
@@ -95,7 +100,8 @@ def build():
              ("games/camelrace/ball_red.svg", ball(RED), 0.36, 0.36),
              ("games/camelrace/ball_blue.svg", ball(BLUE), 0.36, 0.36),
              ("games/camelrace/ball_yellow.svg", ball(YELLOW), 0.36, 0.36),
-             ("games/camelrace/tray.svg", tray(), 2.2, 0.8)]
+             ("games/camelrace/tray.svg", tray(), 2.2, 0.8),
+             ("games/camelrace/dust.svg", dust(), 0.3, 0.3)]
     for rel, text, w, h in items:
         write(rel, text)
         size(rel, w, h)

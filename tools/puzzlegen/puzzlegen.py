@@ -83,15 +83,15 @@ def below(path, x):
 
 def puzzle(i, rng):
     kind = KINDS[i % len(KINDS)]
-    ys = [1.6, 1.0, 2.0, 0.6, 1.3][(i // 5 + i) % 5]
-    xs = rng.uniform(-5.6, -5.0)
+    ys = [1.5, 1.0, 1.7, 0.6, 1.3][(i // 5 + i) % 5]
+    xs = rng.uniform(-4.6, -4.2)  # clear of the top bar's back button
     xg = rng.uniform(3.6, 5.0)
     yg = max(-1.6, min(ys - 1.2, rng.uniform(-1.5, 0.3)))
     force = round(rng.uniform(1.6, 2.6), 2)
     hand = (xs + HAND[0], ys + HAND[1])
     p0 = (hand[0] - 0.1, ys + 0.45)
     p_end = (xg - 0.85, yg + 0.12)
-    objects = [block("WolfLedge", -7.2, xs + 0.7, ys, ys - 0.6), block("GoalLedge", xg - 0.9, 7.2, yg, yg - 0.6)]
+    objects = [block("WolfLedge", -9.0, xs + 0.7, ys, ys - 0.6), block("GoalLedge", xg - 0.9, 9.0, yg, yg - 0.6)]
     mid_x = (p0[0] + p_end[0]) / 2
     if kind == "ramp":
         path = [p0, lerp(p0, p_end, 0.5), p_end]

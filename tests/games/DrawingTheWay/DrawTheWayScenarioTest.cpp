@@ -75,7 +75,7 @@ std::string SolvePuzzle(int n) {
     }
   }
   s << "release world " << pts.back().first << " " << pts.back().second << "\n";
-  s << "wait 5 frames\npress world 5.75 -2.85\nrelease world 5.75 -2.85\n";
+  s << "wait 5 frames\npress world 5.3 -2.85\nrelease world 5.3 -2.85\n";
   return s.str();
 }
 
