@@ -44,6 +44,7 @@ void RaceFrames(benchmark::State& state, bool draw) {
   engine::SceneManager::RegisterFolder("scenes");
   engine::SceneManager::Load("CamelRace");
   engine::Engine::EndFrame();
+  engine::Engine::Frame(kFrame, renderer);
   CamelRace::Controller* c = CamelRace::Controller::Instance.Get();
   if (!c) {
     state.SkipWithError("no camel race controller");
@@ -51,7 +52,6 @@ void RaceFrames(benchmark::State& state, bool draw) {
   }
   c->_startDelay = 0;
   c->_playerMove = 0.02f;  // the racer keeps moving but never reaches the line
-  c->_refillTime = 0.3f;
   for (int i = 0; i < 10; ++i) engine::Engine::Frame(kFrame, renderer);
   int frame = 0;
   double balls = 0;
@@ -60,7 +60,8 @@ void RaceFrames(benchmark::State& state, bool draw) {
       state.SkipWithError("the race ended while measuring");
       break;
     }
-    if (frame++ % 8 == 0 && c->_reservedBalls > 0) c->ThrowBall((c->_arrow->Angle() + 90.f) * 3.14159265f / 180.f);
+    // As fast as a child can: a throw every few frames while the stock lasts.
+    if (frame++ % 6 == 0 && c->_reservedBalls > 0) c->ThrowBall((c->_arrow->Angle() + 90.f) * 3.14159265f / 180.f);
     engine::Engine::Frame(kFrame, renderer);
     int n = 0;
     for (int i = 1; i <= c->_thrown; ++i) n += engine::World::Get().Find("Ball" + std::to_string(i)) ? 1 : 0;

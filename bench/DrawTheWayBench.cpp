@@ -49,13 +49,13 @@ DrawingTheWay::Controller* Load(SDL_Renderer* renderer = nullptr) {
 
 Vec2 Screen(Vec2 w) { return engine::Camera::Main()->WorldToScreen(w); }
 
-// A 20-unit wave across the screen, one frame per 0.08 units, the finger still down.
+// A wave across the screen until the 20-unit budget is spent, a point
+// every frame, the finger still down.
 void DrawWave() {
   engine::Input::Press(Screen({-5.5f, 0}));
   engine::Engine::Frame(kFrame);
-  for (int i = 1; i <= 250; ++i) {
-    float s = 0.08f * static_cast<float>(i);
-    float x = -5.5f + s * 0.55f;
+  for (int i = 1; i <= 260; ++i) {
+    float x = -5.5f + 0.05f * static_cast<float>(i);
     engine::Input::Move(Screen({x, 1.2f * std::sin(x * 1.3f)}));
     engine::Engine::Frame(kFrame);
   }
