@@ -59,7 +59,7 @@ def crater(name, x, y, dx, dy, force):
 def log_bridge(name, x0, x1, y):
     """Two posts with a log lying across the gap between them."""
     parts = [block(name + "PostL", x0 - 0.5, x0, y, y - 1.2), block(name + "PostR", x1, x1 + 0.5, y, y - 1.2)]
-    length = x1 - x0 + 0.3
+    length = x1 - x0 - 0.1  # held up only while it is kinematic: a knock drops it through the gap
     parts.append({"name": name, "position": pos((x0 + x1) / 2, y + 0.15), "rotation": 90,
                   "scale": [1, round(length / 1.4, 3)],
                   "components": [{"type": "engine::RigidBody", "bodyType": "Kinematic", "gravityScale": 0},

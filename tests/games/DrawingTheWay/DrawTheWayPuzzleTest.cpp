@@ -150,3 +150,29 @@ TEST_F(DrawTheWayPuzzleTest, TheDrawingSoundLoopsOnceAndPausesWhenTheFingerStops
 }
 
 }  // namespace
+
+namespace {
+
+// Puzzle 5 has a log bridge below the way: a stroke that leads the ball onto
+// it knocks it down; restart puts it back and holds it again.
+TEST_F(DrawTheWayPuzzleTest, AKnockedLogReturnsWhenTheDrawingRestarts) {
+  Start(4);
+  engine::Object* log = engine::World::Get().Find("Grid/Puzzle05/Log");
+  ASSERT_NE(log, nullptr);
+  auto* tronco = log->GetComponent<DrawingTheWay::Tronco>();
+  Vec2 start = log->Position2();
+  Vec2 p0 = game->CurrentLevel()->TutorialPoints().front();
+  Draw({p0, {start.x - 0.4f, start.y + 0.35f}});
+  PressPlay();
+  RunUntil([&] { return tronco->_once; }, 6.f);
+  ASSERT_TRUE(tronco->_once) << "the ball never hit the log";
+  Frames(30);
+  EXPECT_LT(log->Position2().y, start.y - 0.05f) << "the log did not fall";
+  Tap(engine::World::Get().Find("RestartButton")->Position2());
+  EXPECT_FALSE(tronco->_once);
+  EXPECT_NEAR(log->Position2().x, start.x, 1e-3f);
+  EXPECT_NEAR(log->Position2().y, start.y, 1e-3f);
+  EXPECT_TRUE(tronco->_rb->IsKinematic());
+}
+
+}  // namespace
