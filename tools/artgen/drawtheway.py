@@ -87,13 +87,30 @@ def flag():
     return doc(50, 100, body)
 
 
+def ink_frame():
+    # 2.8 x 0.5 units: a pencil and the empty tube the ink fills
+    W, H = 280, 50
+    body = [rect(50, 8, 226, 34, 17, fill=WHITE, stroke="#3B3355", sw=5),
+            path("M8,40 L14,22 L38,6 L46,14 L22,30 Z", fill=YELLOW, stroke="#3B3355", sw=4),
+            path("M8,40 L14,22 L22,30 Z", fill=CREAM, stroke="#3B3355", sw=3),
+            path("M38,6 L46,14", stroke=RED, sw=6)]
+    return doc(W, H, body)
+
+
+def ink_fill():
+    # 2.2 x 0.24 units, stretched from its left end by the meter
+    return doc(220, 24, [rect(0, 0, 220, 24, 12, fill="#3B3355")])
+
+
 def build():
     items = [("games/drawtheway/background.svg", background(), 17, 10.5),
              ("games/drawtheway/ledge.svg", ledge(), 1, 0.5),
              ("games/drawtheway/crater.svg", crater(), 1.2, 0.6),
              ("games/drawtheway/log.svg", log_piece(), 0.3, 1.4),
              ("games/drawtheway/ball.svg", ball(), 0.4, 0.4),
-             ("games/drawtheway/flag.svg", flag(), 0.5, 1.0)]
+             ("games/drawtheway/flag.svg", flag(), 0.5, 1.0),
+             ("games/drawtheway/ink_frame.svg", ink_frame(), 2.8, 0.5),
+             ("games/drawtheway/ink_fill.svg", ink_fill(), 2.2, 0.24)]
     for rel, text, w, h in items:
         write(rel, text)
         size(rel, w, h)

@@ -48,6 +48,11 @@ def main():
                     {"type": "engine::SkeletonAnimation", "skeletonData": "skeletons/Pello", "animationName": "idle",
                      "loop": True, "scaleX": -FIGURE, "scaleY": FIGURE, "sortingOrder": 8},
                     {"type": "SkeletonReactions"}]}]},
+        {"name": "InkMeter", "position": [4.75, 2.75], "components": [
+            sprite("art/games/drawtheway/ink_frame.svg", 20, "Overlay"),
+            {"type": "DrawingTheWay::InkMeter", "_fill": "InkMeter/Fill", "_left": -0.82, "_width": 2.14}],
+            "children": [{"name": "Fill", "position": [0.25, 0], "scale": [0.973, 1],
+                          "components": [sprite("art/games/drawtheway/ink_fill.svg", 21, "Overlay")]}]},
         button("PlayButton", 5.3, -2.85, "green", "play"),
         button("RestartButton", 3.9, -2.85, "orange", "replay"),
         {"name": "CharacterExpressions", "template": "templates/CharacterExpressions.json"},

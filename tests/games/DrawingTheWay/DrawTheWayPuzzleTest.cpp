@@ -3,6 +3,7 @@
 // must reach the goal. Then the edges of the drawing phase.
 #include <gtest/gtest.h>
 
+#include "games/DrawingTheWay/InkMeter.h"
 #include "games/DrawingTheWay/Line.h"
 #include "games/DrawingTheWay/LineBand.h"
 #include "games/DrawingTheWay/Pieces.h"
@@ -84,13 +85,18 @@ TEST_F(DrawTheWayPuzzleTest, TheBudgetStopsTheStrokeUntilTheLinesAreCleared) {
   float drawn = DrawingTheWay::LineBand::Length(line->_points);
   EXPECT_LE(drawn, Surface()->_maxLineDistance + 1e-3f);
   EXPECT_GT(drawn, Surface()->_maxLineDistance - 0.2f);
+  auto* meter = engine::World::Get().Find("InkMeter")->GetComponent<DrawingTheWay::InkMeter>();
+  EXPECT_EQ(meter->Shown, 0.f) << "the pencil still shows ink";
+  EXPECT_FALSE(engine::World::Get().Find("InkMeter/Fill")->ActiveSelf());
   Draw({{-2, 2}, {2, 2}});
   EXPECT_EQ(Surface()->LineCount(), 1) << "a press with the budget spent drew";
   Tap(engine::World::Get().Find("RestartButton")->Position2());
   EXPECT_EQ(Surface()->LineCount(), 0);
   EXPECT_EQ(Surface()->TotalDistance, 0.f);
+  EXPECT_EQ(meter->Shown, 1.f);
   Draw({{-2, 2}, {2, 2}});
   EXPECT_EQ(Surface()->LineCount(), 1);
+  EXPECT_NEAR(meter->Shown, 0.8f, 0.021f) << "4 of 20 units drawn";
 }
 
 // Play with no line: the ball drops out of the level and the child is back
