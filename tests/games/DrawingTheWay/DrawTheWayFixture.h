@@ -38,6 +38,8 @@ struct DrawTheWayFixture : level_test::LevelFixture {
     engine::SceneManager::Load("DrawTheWay", engine::LoadSceneMode::Additive);
     Frames(40);  // past the buttons' 0.3 s
     game = DrawingTheWay::Controller::Instance.Get();
+    ASSERT_NE(game, nullptr) << "the scene did not load";
+    ASSERT_NE(game->CurrentLevel(), nullptr);
   }
   static Vec2 ScreenOf(Vec2 world) { return engine::Camera::Main()->WorldToScreen(world); }
   DrawingTheWay::DrawingController* Surface() const {

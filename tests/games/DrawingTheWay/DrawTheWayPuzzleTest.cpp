@@ -24,8 +24,7 @@ TEST_F(DrawTheWayPuzzleTest, EveryPuzzleIsSolvedByItsTutorialStroke) {
       TearDown();
       SetUp();
     }
-    Start(i);
-    ASSERT_NE(game, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Start(i));
     ASSERT_EQ(game->IndexPlay(), i);
     auto pts = game->CurrentLevel()->TutorialPoints();
     ASSERT_GE(pts.size(), 2u) << "puzzle " << i + 1;
@@ -42,7 +41,7 @@ TEST_F(DrawTheWayPuzzleTest, EveryPuzzleIsSolvedByItsTutorialStroke) {
 
 // Pressing play (or restart) never starts a line; a press in the open does.
 TEST_F(DrawTheWayPuzzleTest, APressOnPlayDrawsNothing) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   engine::Object* play = engine::World::Get().Find("PlayButton");
   Vec2 p = play->Position2();
   engine::Input::Press(ScreenOf(p));
@@ -59,7 +58,7 @@ TEST_F(DrawTheWayPuzzleTest, APressOnPlayDrawsNothing) {
 // A tap that never moves 0.1 keeps one point: a dot collider, no budget spent,
 // and the restart button stays hidden until a line has two points.
 TEST_F(DrawTheWayPuzzleTest, ATapMakesADotAndRestartShowsFromTwoPoints) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   Tap({0, 0});
   Frames(30);
   ASSERT_EQ(Surface()->LineCount(), 1);
@@ -75,7 +74,7 @@ TEST_F(DrawTheWayPuzzleTest, ATapMakesADotAndRestartShowsFromTwoPoints) {
 // The budget stops a stroke; with it spent a new press draws nothing, and
 // restart clears the lines and gives the budget back.
 TEST_F(DrawTheWayPuzzleTest, TheBudgetStopsTheStrokeUntilTheLinesAreCleared) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   std::vector<Vec2> zigzag;
   for (int i = 0; i < 12; ++i) zigzag.push_back({i % 2 ? 4.f : -4.f, -1.f + 0.1f * static_cast<float>(i)});
   Draw(zigzag);
@@ -102,7 +101,7 @@ TEST_F(DrawTheWayPuzzleTest, TheBudgetStopsTheStrokeUntilTheLinesAreCleared) {
 // Play with no line: the ball drops out of the level and the child is back
 // at drawing (ball in the wolf's hand, play shown), with the wrong sound.
 TEST_F(DrawTheWayPuzzleTest, ALostBallSendsTheChildBackToDrawing) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   PressPlay();
   ASSERT_TRUE(game->_travelling);
   float t = RunUntil([&] { return !game->_travelling; }, 6.f);
@@ -117,7 +116,7 @@ TEST_F(DrawTheWayPuzzleTest, ALostBallSendsTheChildBackToDrawing) {
 // A ball creeping on a flat line: the hint at 3 s (the red flash), back to
 // drawing at the second stuck spell; the count starts again with each attempt.
 TEST_F(DrawTheWayPuzzleTest, AStuckBallGetsTheHintThenTheDrawingBack) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   Vec2 hand = engine::World::Get().Find("Wolf/WolfHand")->Position2();
   // A cup right under the hand: the ball lands in it and stays.
   Draw({{hand.x - 0.6f, hand.y - 0.1f}, {hand.x, hand.y - 0.6f}, {hand.x + 0.6f, hand.y - 0.1f}});
@@ -134,7 +133,7 @@ TEST_F(DrawTheWayPuzzleTest, AStuckBallGetsTheHintThenTheDrawingBack) {
 // The drawing sound: one looping source, playing while points come, paused
 // a tenth of a second after the finger stops.
 TEST_F(DrawTheWayPuzzleTest, TheDrawingSoundLoopsOnceAndPausesWhenTheFingerStops) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   engine::Input::Press(ScreenOf({-2, 0}));
   Frames(1);
   for (int i = 1; i <= 20; ++i) {
@@ -162,7 +161,7 @@ namespace {
 // Puzzle 5 has a log bridge below the way: a stroke that leads the ball onto
 // it knocks it down; restart puts it back and holds it again.
 TEST_F(DrawTheWayPuzzleTest, AKnockedLogReturnsWhenTheDrawingRestarts) {
-  Start(4);
+  ASSERT_NO_FATAL_FAILURE(Start(4));
   engine::Object* log = engine::World::Get().Find("Grid/Puzzle05/Log");
   ASSERT_NE(log, nullptr);
   auto* tronco = log->GetComponent<DrawingTheWay::Tronco>();
