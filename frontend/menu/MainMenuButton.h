@@ -5,6 +5,7 @@
 
 #include "frontend/menu/AppDefaultButton.h"
 #include "playerdata/GameData.h"
+#include "playerdata/GameData.h"
 
 namespace MainMenu {
 

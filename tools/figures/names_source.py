@@ -125,6 +125,17 @@ SCENE_LISTS = {
     "slingshot wolf creature (idle, in, hit, out)": ["idle", "evil", "scare", "sad"],
 }
 
+CAMEL_RACER = [
+    ("idle", 0, "camel race: the racer gallops while the race runs"),
+    ("arm", 0, "camel race: the racer stands ready before the start and after the end"),
+]
+
+BOARD_MOLE = [
+    ("idle_normal", 0, "camel race: the board's mole rests while it bobs"),
+    ("laugh_normal", 0, "camel race: a ball bounced off the mole, it laughs"),
+    ("angry_normal", 0, "camel race: a ball bounced off the mole, it snaps"),
+]
+
 
 def table():
     def rows(t):
@@ -140,6 +151,8 @@ def table():
             {"group": "children", "figures": ["Pello", "Odrin", "Mina", "Bastel"], "animations": rows(CHILD)},
             {"group": "wolf", "figures": ["Wolf"], "animations": rows(WOLF)},
             {"group": "hand", "figures": ["Hand"], "animations": rows(HAND)},
+            {"group": "camel racers", "figures": ["CamelRacer", "WolfRacer"], "animations": rows(CAMEL_RACER)},
+            {"group": "camel board mole", "figures": ["BoardMole"], "animations": rows(BOARD_MOLE)},
         ],
         "sceneLists": SCENE_LISTS,
     }

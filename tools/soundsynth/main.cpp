@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     const fs::path out = argv[3];
     nlohmann::json all = Load(argv[1]).at("effects");
     for (int i = 4; i < argc; ++i) {
-      for (const auto& [key, value] : Load(argv[i]).at("effects").items()) {
+      // Held in a local: a temporary in the range of a for loop ends before the loop runs.
+      const nlohmann::json more = Load(argv[i]);
+      for (const auto& [key, value] : more.at("effects").items()) {
         if (all.contains(key)) throw std::runtime_error(std::string(argv[i]) + ": sound \"" + key + "\" is given twice");
         all[key] = value;
       }
