@@ -5,7 +5,6 @@
 
 #include "frontend/menu/AppDefaultButton.h"
 #include "playerdata/GameData.h"
-#include "playerdata/GameData.h"
 
 namespace MainMenu {
 
