@@ -23,6 +23,10 @@ namespace Tirachinas {
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+constexpr float kGrip = 0.9f;
+}  // namespace
+
 void Tirachinas::Fields(engine::FieldList& f) {
   f.Add("slingSkeleton", &Tirachinas::slingSkeleton)
       .Add("ballPoint", &Tirachinas::ballPoint)
@@ -119,7 +123,8 @@ engine::Routine Tirachinas::HandTutorial() {
   Main* hub = Main::Instance.Get();
   Controller* c = controller.Get();
   if (!hub || !hub->HandTemplate || !c || !_handEnabled) co_return;
-  Vec3 at(obj().Position2(), -1);
+  // The hand holds the slingshot by its grip, a little above its foot.
+  Vec3 at(obj().Position2() + Vec2(0, kGrip), -1);
   ::Hand* hand = ::Hand::Spawn(*hub->HandTemplate.ptr, at);
   hand->obj().name = "TutorialHand";
   c->Hand = hand;
@@ -136,7 +141,7 @@ engine::Routine Tirachinas::HandTutorial() {
     StartRoutine(_objectHand->Click(0.1f));
     _objectHand->obj().SetParent(&obj(), false);
     co_await engine::Wait::NextFrame();
-    if (_objectHand) _objectHand->obj().SetLocalPosition(Vec3(0, 1.87f, -1));
+    if (_objectHand) _objectHand->obj().SetLocalPosition(Vec3(0, kGrip, -1));
     co_await engine::Wait::While([this] { return _handEnabled; });
   }
   if (_objectHand) engine::Destroy(&_objectHand->obj());

@@ -45,8 +45,8 @@ def wy(y):
 
 def sky_svg():
     defs = [s.lingrad("sky", 0, 0, 0, 1, [(0, SKY_TOP), (1, SKY_LOW)])]
-    body = [s.rect(0, 0, BG_W, BG_H, fill="url(#sky)"), s.circle(wx(-5.2), wy(2.6), 70, fill=YELLOW, op=0.95),
-            s.circle(wx(-5.2), wy(2.6), 96, fill=YELLOW, op=0.25)]
+    body = [s.rect(0, 0, BG_W, BG_H, fill="url(#sky)"), s.circle(wx(3.9), wy(2.7), 70, fill=YELLOW, op=0.95),
+            s.circle(wx(3.9), wy(2.7), 96, fill=YELLOW, op=0.25)]
     for cx, cy, k in ((-2.0, 2.4, 1.0), (3.2, 2.9, 0.8), (6.4, 2.1, 0.9), (-7.0, 1.6, 0.7)):
         x, y = wx(cx), wy(cy)
         body += [s.ellipse(x, y, 110 * k, 40 * k, fill=WHITE, op=0.9), s.circle(x - 40 * k, y - 20 * k, 44 * k,
