@@ -66,3 +66,34 @@ inline bool Loaded(const json& dump, const std::string& scene) {
 }
 
 }  // namespace race_test
+
+#include <random>
+
+namespace race_test {
+
+// A child let loose on the screen: taps, drags and idle stretches at random
+// pixels of a 320 x 240 screen below the top bar, and the back key at the end (earlier presses
+// of it leave the game for the menus, which are tested on their own).
+inline std::string MonkeyScript(unsigned seed, int actions) {
+  std::mt19937 rng(seed);
+  auto px = [&](int n) { return std::to_string(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+  // below the top bar, whose back button leaves the game
+  auto py = [&]() { return std::to_string(std::uniform_int_distribution<int>(48, 239)(rng)); };
+  std::string s = "wait 10 frames\ntap 160 120\n";
+  for (int i = 0; i < actions; ++i) {
+    int kind = std::uniform_int_distribution<int>(0, 99)(rng);
+    if (kind < 40) {
+      s += "tap " + px(320) + " " + py() + "\n";
+    } else if (kind < 75) {
+      s += "press " + px(320) + " " + py() + "\n";
+      int steps = std::uniform_int_distribution<int>(1, 6)(rng);
+      for (int k = 0; k < steps; ++k) s += "drag " + px(320) + " " + py() + "\n";
+      s += "release " + px(320) + " " + py() + "\n";
+    } else {
+      s += "wait " + std::to_string(std::uniform_int_distribution<int>(1, 40)(rng)) + " frames\n";
+    }
+  }
+  return s + "dump {dir}/monkey.json\nback\nwait 40 frames\ndump {dir}/back.json\n";
+}
+
+}  // namespace race_test
