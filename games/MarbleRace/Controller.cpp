@@ -372,6 +372,8 @@ void Controller::End2() {
   HandEnabled = false;
   for (const auto& c : _characters)
     if (c) c->obj().SetActive(false);
+  // The bar is drawn on the overlay layer, which the finish flow does not cover.
+  if (_progressBar) _progressBar->obj().SetActive(false);
 }
 
 void Controller::Restart2() { Transition::Load("new_MarbleRace"); }

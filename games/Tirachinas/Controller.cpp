@@ -145,6 +145,11 @@ engine::Routine Controller::EndRoutine() {
   End(true);
 }
 
+void Controller::End2() {
+  // The bar is drawn on the overlay layer, which the finish flow does not cover.
+  if (progressBar) progressBar->obj().SetActive(false);
+}
+
 void Controller::Restart2() { Transition::Load("Tirachinas"); }
 
 }  // namespace Tirachinas

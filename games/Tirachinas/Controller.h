@@ -45,6 +45,7 @@ class Controller : public Level {
   void Awake() override;
   void OnDestroy() override;
   void Start2() override;
+  void End2() override;
   void Restart2() override;
 
   void StartGame();

@@ -190,6 +190,7 @@ TEST(MarbleRaceScenarioTest, FillingTheBottleWinsAndTheSaveHoldsIt) {
   EXPECT_EQ(CountNamed(end, "BottleMarble"), static_cast<int>(ctrl["_maxIterations"].get<float>()))
       << "every delivered marble lies in the bottle";
   EXPECT_TRUE(Loaded(end, "FinishScreen"));
+  EXPECT_FALSE(Object(end, "ProgressBar")["active"].get<bool>()) << "no bar over the finish screen";
   EXPECT_EQ(SavedState(end, "MARBLE_MACHINE"), "COMPLETED");
 }
 

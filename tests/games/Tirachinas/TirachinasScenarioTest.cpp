@@ -184,6 +184,7 @@ TEST(TirachinasScenarioTest, FiveHitsBringTheParadeAndTheSavedWin) {
   EXPECT_TRUE(ctrl["GameFinished"].get<bool>());
   EXPECT_TRUE(ctrl["Victory"].get<bool>());
   EXPECT_TRUE(Loaded(end, "FinishScreen"));
+  EXPECT_FALSE(Object(end, "ProgressBar")["active"].get<bool>()) << "no bar over the finish screen";
   EXPECT_EQ(SavedState(end, "SLINGSHOT"), "COMPLETED");
 }
 
