@@ -54,6 +54,13 @@ engine::RoutineHandle CodeAnimation::BlendColor(engine::SpriteRenderer* sprite, 
   return StartRoutine(StartColorBlend(sprite, animationTime, curveType, delay, r, g, b, a, iterations, loop));
 }
 
+engine::Vec3 CodeAnimation::LocalTarget(const engine::Object* trans, engine::Vec3 world) {
+  const engine::Object* parent = trans ? trans->Parent() : nullptr;
+  if (!parent) return world;
+  engine::Vec2 local = parent->InverseTransformPoint(world.xy());
+  return engine::Vec3(local, world.z - parent->Position().z);
+}
+
 void CodeAnimation::Stop(engine::RoutineHandle& handle) {
   if (handle) handle.Stop();
 }

@@ -53,6 +53,9 @@ class CodeAnimation : public engine::Component {
                                    int iterations = 1, bool loop = false);
   // Stops a tween where it is; an empty handle is ignored.
   static void Stop(engine::RoutineHandle& handle);
+  // Position tweens move the local position; this is the local position that
+  // puts `trans` at a world point (its parent's space; the world without one).
+  static engine::Vec3 LocalTarget(const engine::Object* trans, engine::Vec3 world);
 
   // The tween routines themselves, for callers that run them on their own
   // objects or wait for their end.

@@ -112,6 +112,39 @@ HAND = [
     ("out", 0, "tutorial hand lets go, also its idle (Hand.Release, Hand.Idle)"),
 ]
 
+MACHINE = [
+    ("idle", 0, "marble machine: a machine at rest, loop"),
+    ("marble", 0, "marble machine: the machine works the marble and passes it on"),
+    ("hit", 0, "marble machine: one wolf blow"),
+    ("crash", 0, "marble machine: the machine breaks"),
+    ("broken", 0, "marble machine: broken, smoking and sparking until repaired, loop"),
+]
+
+PORTAL = [
+    ("idle", 0, "marble machine: the wolf's portal swirls while he is out, loop"),
+    ("open", 0, "marble machine: the portal opens under the wolf"),
+]
+
+RUN_BOTTLE = [
+    ("idle", 0, "marble machine: the bottle at the end of the run, loop"),
+    ("marble", 0, "marble machine: a delivered marble lands in the bottle"),
+]
+
+SLINGSHOT = [
+    ("still", 0, "slingshot: at rest, loop"),
+    ("pull", 0, "slingshot: pressed, the band is pulled back"),
+    ("hold", 0, "slingshot: held back while the finger moves it, loop"),
+    ("shoot", 0, "slingshot: let go, the band snaps"),
+]
+
+CREATURE = [
+    ("idle", 0, "slingshot creature: up and waiting, loop"),
+    ("in", 0, "slingshot creature: popping up"),
+    ("hit", 0, "slingshot creature: hit by a ball"),
+    ("out", 0, "slingshot creature: dizzy after a hit, loop"),
+    ("slime", 2, "slingshot creature: slime on the head after a hit, and in the closing parade (track 1)"),
+]
+
 # Names the scenes choose for their own lists; every one is in the tables above.
 SCENE_LISTS = {
     "ProfileMenuController.RandomIdleAnimations": ["wave", "menu_jump", "jump2", "lobby_wave"],
@@ -153,6 +186,12 @@ def table():
             {"group": "hand", "figures": ["Hand"], "animations": rows(HAND)},
             {"group": "camel racers", "figures": ["CamelRacer", "WolfRacer"], "animations": rows(CAMEL_RACER)},
             {"group": "camel board mole", "figures": ["BoardMole"], "animations": rows(BOARD_MOLE)},
+            {"group": "machines", "figures": ["MachineBase", "MachineWheel", "MachineSpring", "MachineConveyor",
+                                              "MachineTube"], "animations": rows(MACHINE)},
+            {"group": "portal", "figures": ["Portal"], "animations": rows(PORTAL)},
+            {"group": "run bottle", "figures": ["RunBottle"], "animations": rows(RUN_BOTTLE)},
+            {"group": "slingshot", "figures": ["Slingshot"], "animations": rows(SLINGSHOT)},
+            {"group": "creatures", "figures": ["Gearbot", "Bear"], "animations": rows(CREATURE)},
         ],
         "sceneLists": SCENE_LISTS,
     }
