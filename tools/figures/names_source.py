@@ -112,6 +112,15 @@ HAND = [
     ("out", 0, "tutorial hand lets go, also its idle (Hand.Release, Hand.Idle)"),
 ]
 
+BARROW = [
+    ("run", 0, "shopping race: the wolf's barrow rolling, loop"),
+]
+
+SEA_CREATURE = [
+    ("swim", 0, "submarine race creature swimming, loop"),
+    ("goingup", 0, "submarine race creature after hitting the diver: turns up and swims away"),
+]
+
 # Names the scenes choose for their own lists; every one is in the tables above.
 SCENE_LISTS = {
     "ProfileMenuController.RandomIdleAnimations": ["wave", "menu_jump", "jump2", "lobby_wave"],
@@ -140,6 +149,8 @@ def table():
             {"group": "children", "figures": ["Pello", "Odrin", "Mina", "Bastel"], "animations": rows(CHILD)},
             {"group": "wolf", "figures": ["Wolf"], "animations": rows(WOLF)},
             {"group": "hand", "figures": ["Hand"], "animations": rows(HAND)},
+            {"group": "barrow", "figures": ["Barrow"], "animations": rows(BARROW)},
+            {"group": "sea creatures", "figures": ["Pufferfish", "Jellyfish"], "animations": rows(SEA_CREATURE)},
         ],
         "sceneLists": SCENE_LISTS,
     }
