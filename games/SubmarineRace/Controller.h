@@ -108,6 +108,8 @@ class Controller : public Level {
   engine::Ref<Hand> _hand;
   std::unique_ptr<HandInvoker> _handInvoker;
   engine::RoutineHandle _spawnPoints, _spawnEnemies;
+
+ public:
   int _enemiesSpawned = 0, _pointsSpawned = 0;
   float _lastSpawnTime = -1;  // race time of the newest creature or collectible
 };
