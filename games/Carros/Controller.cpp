@@ -358,7 +358,7 @@ engine::Routine Controller::Handtutorial() {
     ItemPlace* wanted = currentStand->Wanted();
     _handObject->obj().SetActive(true);
     _handObject->obj().SetParent(&wanted->obj(), false);
-    _handObject->obj().SetLocalPosition(Vec3(0, 0.45f, -1));
+    _handObject->obj().SetLocalPosition(Vec3(0.1f, -0.3f, -1));  // below the toy, so it stays in sight
     co_await _handObject->Click(0.5f);
     if (!_handObject) break;
     co_await _handObject->Release(0.5f);

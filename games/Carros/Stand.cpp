@@ -1,6 +1,7 @@
 #include "games/Carros/Stand.h"
 
 #include <algorithm>
+#include <string>
 
 #include "games/Carros/ItemPlace.h"
 #include "platform/core/ComponentRegistry.h"
@@ -20,8 +21,10 @@ void Stand::SetupStand() {
   for (size_t i = 0; i < items.size() && i < itemSprites.size(); ++i)
     if (items[i]) {
       items[i]->Setup(itemSprites[i], this);
-      // the wanted item (id 0) is the first place after the shuffle
+      // the wanted item (id 0) is the first place after the shuffle; the
+      // places are named after their ids, so scripts and dumps can find it
       items[i]->id = static_cast<int>(i);
+      items[i]->obj().name = "Item" + std::to_string(i);
     }
 }
 

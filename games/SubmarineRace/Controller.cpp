@@ -256,8 +256,10 @@ void Controller::CollisionDetected() {
         _hearthPS->Emit(30);
       }
       if (CodeAnimation::Instance) {
-        heart->obj().SetLocalScale(1.35f);
-        CodeAnimation::Instance->Animate(&heart->obj(), 0.35f, Curve::OUT_BACK, 0, 1.f, 1.f);
+        // a pop from a little bigger back to its own size
+        const float s = heart->obj().LocalScale().x;
+        heart->obj().SetLocalScale(s * 1.35f);
+        CodeAnimation::Instance->Animate(&heart->obj(), 0.35f, Curve::OUT_BACK, 0, s, s);
       }
     }
   }

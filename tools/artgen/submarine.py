@@ -40,8 +40,9 @@ def reef_far():
 def reef_near():
     """1600 x 260: the sandy bottom with coral, shells and starfish."""
     s = "#F6D9A0"
-    body = [path("M0,80 Q200,40 400,70 Q600,100 800,60 Q1000,30 1200,70 Q1400,100 1600,80 L1600,260 L0,260 Z",
-                 fill=s, stroke=outline(s), sw=4)]
+    top = "M0,80 Q200,40 400,70 Q600,100 800,60 Q1000,30 1200,70 Q1400,100 1600,80"
+    # the outline runs along the top only, so the tiles meet without a seam
+    body = [path(top + " L1600,260 L0,260 Z", fill=s), path(top, stroke=outline(s), sw=4)]
     for x, col in ((120, PINK), (520, ORANGE), (980, PURPLE), (1380, RED)):
         for k, (dx, h) in enumerate(((0, 110), (-34, 70), (34, 80))):
             body.append(path(f"M{x + dx - 10},90 Q{x + dx - 18},{90 - h / 2} {x + dx},{90 - h} "

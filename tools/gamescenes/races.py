@@ -77,16 +77,17 @@ def effects():
 
 def progress_bar(name, pos, scale, tint):
     p = name + "/"
-    fill = dict(sprite="art/ui/progress/progress_fill.svg", layer="Overlay", order=11, drawMode="Tiled", size=[0.44, 3.6],
+    # in the game's own layer: the finish screen, drawn over the game, covers it
+    fill = dict(sprite="art/ui/progress/progress_fill.svg", order=51, drawMode="Tiled", size=[0.44, 3.6],
                 maskInteraction="VisibleInsideMask", color=tint)
     return O(name, pos=pos, scale=scale, comps=[{"type": "ProgressBar", "_contentMask": p + "Fill",
                                                 "_barParticles": p + "Sparkles", "_content1": p + "Content/Tile1",
                                                 "_content2": p + "Content/Tile2"}], children=[
-        O("Frame", comps=[SR("art/ui/progress/progress_frame.svg", 10, "Overlay")]),
+        O("Frame", comps=[SR("art/ui/progress/progress_frame.svg", 50)]),
         O("Content", children=[O("Tile1", comps=[SR(**fill)]), O("Tile2", comps=[SR(**fill)])]),
         O("Fill", pos=(0, -1.8), scale=(1, 0), children=[O("Area", pos=(0, 1.8), comps=[{"type": "engine::SpriteMask", "size": [0.54, 3.6]}])]),
-        O("Star", pos=(0, 2.05), scale=0.7, comps=[SR("art/ui/progress/progress_star.svg", 13, "Overlay")]),
-        O("Sparkles", comps=[{"type": "engine::ParticleSystem", "sortingLayer": "Overlay", "sortingOrder": 12,
+        O("Star", pos=(0, 2.05), scale=0.7, comps=[SR("art/ui/progress/progress_star.svg", 53)]),
+        O("Sparkles", comps=[{"type": "engine::ParticleSystem", "sortingOrder": 52,
                               "looping": True, "playOnAwake": False, "rateOverTime": 30, "startLifetime": [0.4, 0.8],
                               "startSpeed": [0.3, 1.0], "startSize": [0.08, 0.16],
                               "startColors": ["#FFF6B0FF", "#FFFFFFFF"], "shape": "Box", "boxSize": [0.4, 3.6],
@@ -123,10 +124,10 @@ def stand_template(colour, goods, sound):
 
 
 def toy(name, x, y, toy_, clip="Sounds/toy_squeak"):
-    return O(name, pos=(x, y), comps=[{"type": "Carros::Toy", "_toyJump": f"Street/{{tile}}/{name}/Jump",
+    return O(name, pos=(x, y), scale=0.55, comps=[{"type": "Carros::Toy", "_toyJump": f"Street/{{tile}}/{name}/Jump",
                                        "_shadow": f"Street/{{tile}}/{name}/Shadow", "_clip": clip, "_minDistance": 1.5}],
-             children=[O("Shadow", pos=(0, -0.28), scale=(0.7, 0.7), comps=[SR(CA + "toy_shadow.svg", 3, "Background")]),
-                       O("Jump", scale=0.55, comps=[SR(CA + f"toy_{toy_}.svg", 4, "Background")])])
+             children=[O("Shadow", pos=(0, -0.5), scale=(1.2, 1.2), comps=[SR(CA + "toy_shadow.svg", 3, "Background")]),
+                       O("Jump", comps=[SR(CA + f"toy_{toy_}.svg", 4, "Background")])])
 
 
 def street_tile(name, x, toys):
@@ -150,8 +151,8 @@ def carros():
             O("Tile1", comps=[SR(CA + "houses.svg", 1, "Background")]),
             O("Tile2", pos=(16.8, 0), comps=[SR(CA + "houses.svg", 1, "Background")])]),
         O("Street", pos=(0, -3.2), comps=[{"type": "SingleParallax", "_singleSpeed": 2.0}], children=[
-            street_tile("Tile1", 0, [("ToyBall", -4.0, 1.45, "ball"), ("ToyDuck", 5.2, 1.45, "duck")]),
-            street_tile("Tile2", 16.8, [("ToyRobot", -1.5, 1.45, "robot")])]),
+            street_tile("Tile1", 0, [("ToyBall", -3.2, 1.05, "ball"), ("ToyDuck", 5.6, 1.05, "duck")]),
+            street_tile("Tile2", 16.8, [("ToyRobot", -0.8, 1.05, "robot")])]),
         O("Pello", pos=(1.2, -3.4), children=[O("Jostle", children=[
             O("Figure", comps=[skel("skeletons/Pello", 20, "shopping_run", scaleX=0.85, scaleY=0.85)]),
             O("CartSlots", scale=0.85, children=[O("Cart", children=[
@@ -187,7 +188,7 @@ def carros():
             "_pelloBar": "ChildBar:ProgressBar", "_wolfBar": "WolfBar:ProgressBar",
             "_smoke": ["Wolf/Jostle/Dust:engine::ParticleSystem"],
             "_hit": "Sounds/cart_drop", "soundFootsteps": "Sounds/footsteps",
-            "_standSpawn": [13.5, 0.3, 0], "_standSpeed": 2, "_standLife": 18, "_balloonDelay": 4,
+            "_standSpawn": [13.5, 0.0, 0], "_standSpeed": 2, "_standLife": 18, "_balloonDelay": 4,
             "_nextStandDelay": 6, "_grabOffset": 3,
             "_cartPlaces": [{"Character": 0, "Position": [0, 0, 0], "Scale": 0.85},
                             {"Character": 1, "Position": [0, 0, 0], "Scale": 0.935},
@@ -235,7 +236,7 @@ def submarine():
         O("Glow", scale=1.1, comps=[SR(SA + "glow.svg", 16)]),
         O("Marble", scale=0.75, comps=[SR(marbles[0], 17)])])
     write("templates/SubmarineRace/Collectible.json", {"objects": [point]})
-    hearts = [O(f"Heart{i + 1}", pos=(3.9 + 0.72 * i, 2.42), scale=0.6, comps=[SR(SA + "heart.svg", 30, "Overlay")]) for i in range(3)]
+    hearts = [O(f"Heart{i + 1}", pos=(3.9 + 0.72 * i, 2.42), scale=0.6, comps=[SR(SA + "heart.svg", 60)]) for i in range(3)]
     objects = [
         camera(shake=True),
         O("Sea", comps=[SR(SA + "sea.svg", 0, "Background")]),
@@ -262,10 +263,10 @@ def submarine():
                                                 "startSpeed": [0.3, 0.7], "startSize": [0.1, 0.2], "shape": "Circle",
                                                 "radius": 0.1, "gravityModifier": -0.08, "sprites": [SA + "bubble.svg"]}])]),
         O("Points"),
-        O("RaceBar", pos=(0, 2.45), scale=0.85, comps=[SR(SA + "race_bar.svg", 30, "Overlay")], children=[
-            O("Marker", pos=(-2.96, 0.02), scale=0.7, comps=[SR("art/ui/marbles/marble_yellow.svg", 31, "Overlay")])]),
+        O("RaceBar", pos=(0, 2.45), scale=0.85, comps=[SR(SA + "race_bar.svg", 60)], children=[
+            O("Marker", pos=(-2.96, 0.02), scale=0.7, comps=[SR("art/ui/marbles/marble_yellow.svg", 61)])]),
         O("Hearts", children=hearts),
-        O("HeartBurst", comps=[{"type": "engine::ParticleSystem", "sortingLayer": "Overlay", "sortingOrder": 32,
+        O("HeartBurst", comps=[{"type": "engine::ParticleSystem", "sortingOrder": 62,
                                 "looping": False, "playOnAwake": False, "rateOverTime": 0, "startLifetime": [0.4, 0.8],
                                 "startSpeed": [1.5, 3.5], "startSize": [0.08, 0.18], "startColors": ["#FF5A5FFF", "#FFFFFFFF"],
                                 "shape": "Circle", "radius": 0.2, "gravityModifier": 0.4, "sizeOverLifetime": [1, 0.2]}]),

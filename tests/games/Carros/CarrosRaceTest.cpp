@@ -107,22 +107,21 @@ TEST_F(CarrosRaceTest, TappingEachWantedToyWinsWithTheCartFilledAndTheWinSaved) 
 
 TEST_F(CarrosRaceTest, WithoutTapsTheWolfTakesFiveAndEveryToyShowsFourSecondsFirst) {
   int balloons = 0;
-  bool wasShown = false;
+  float shownAt = game->_balloonShownAt;
   float t = 0;
   while (!game->GameFinished && t < 90) {
-    const bool shown = BalloonShown();
-    if (shown && !wasShown && game->currentStand) {
+    Frames(1);
+    t += kDt;
+    if (game->_balloonShownAt != shownAt && game->currentStand) {
+      shownAt = game->_balloonShownAt;
       ++balloons;
       // the toy shown, and every other toy of the stand, is out of the wolf's
-      // reach for at least 4 s from now
+      // reach for at least 4 s from the moment the balloon shows it
       for (const auto& it : game->currentStand->items)
         EXPECT_GE(Carros::ShopMath::SecondsBeforeGrab(it->obj().Position().x, game->GrabLineX(), game->_standSpeed),
                   4.f)
             << "stand " << game->standIndex;
     }
-    wasShown = shown;
-    Frames(1);
-    t += kDt;
   }
   ASSERT_TRUE(game->GameFinished);
   EXPECT_EQ(game->_wolfIterations, 5);
