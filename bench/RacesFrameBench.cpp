@@ -21,6 +21,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
@@ -94,8 +96,14 @@ SubmarineRace::Controller* SubmarineUnderWay(SDL_Renderer* r) {
   c->_gameTime = 1e6f;
   c->_spawnTime = {0.6f, 0.9f};
   c->_pointSpawn = {0.8f, 1.2f};
-  c->StartGame();
+  // the play button in the middle of the screen, as a finger presses it; the
+  // overlay goes and 3, 2, 1 counts the race in
+  const Vec2 centre = Camera::ViewportToScreen({0.5f, 0.5f});
+  Input::Press(centre);
+  Engine::Frame(kFrame, r);
+  Input::Release(centre);
   for (int i = 0; i < 20 * 60; ++i) Engine::Frame(kFrame, r);
+  if (!c->_gameStarted) return nullptr;
   return c;
 }
 
