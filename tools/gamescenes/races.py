@@ -94,6 +94,11 @@ def progress_bar(name, pos, scale, tint):
                               "sizeOverLifetime": [1, 0], "maskInteraction": "VisibleInsideMask"}])])
 
 
+# GameName is written as its number (SHOPPING 5, SUBMARINE_RACE 11): the
+# names of that enumeration are declared beside Level, not beside the
+# enumeration, so a build can read the field where the names are unknown.
+
+
 def write(rel, data):
     path = os.path.join(ROOT, "assets", rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -172,7 +177,7 @@ def carros():
         progress_bar("WolfBar", (-6.05, 0.9), 0.55, "#B8C2E0FF"),
     ] + effects() + [
         O("Controller", comps=[{
-            "type": "Carros::Controller", "GameName": "SHOPPING", "Iterations": 5, "backgroundSound": "Music/game",
+            "type": "Carros::Controller", "GameName": 5, "Iterations": 5, "backgroundSound": "Music/game",
             "instructionSound": "Narrations/en/shopping_instruction",
             "standTemplates": [f"templates/Carros/Stand_{c}.json" for c, _, _ in STANDS],
             "balloonItemRenderer": "Balloon/Item:engine::SpriteRenderer", "balloonTransform": "Balloon",
@@ -263,7 +268,7 @@ def submarine():
                                                 "startSpeed": [0.3, 0.7], "startSize": [0.1, 0.2], "shape": "Circle",
                                                 "radius": 0.1, "gravityModifier": -0.08, "sprites": [SA + "bubble.svg"]}])]),
         O("Points"),
-        O("RaceBar", pos=(0, 2.45), scale=0.85, comps=[SR(SA + "race_bar.svg", 60)], children=[
+        O("RaceBar", pos=(0, -3.38), scale=0.85, comps=[SR(SA + "race_bar.svg", 60)], children=[
             O("Marker", pos=(-2.96, 0.02), scale=0.7, comps=[SR("art/ui/marbles/marble_yellow.svg", 61)])]),
         O("Hearts", children=hearts),
         O("HeartBurst", comps=[{"type": "engine::ParticleSystem", "sortingOrder": 62,
@@ -272,7 +277,7 @@ def submarine():
                                 "shape": "Circle", "radius": 0.2, "gravityModifier": 0.4, "sizeOverLifetime": [1, 0.2]}]),
     ] + countdown() + effects() + [
         O("Controller", comps=[{
-            "type": "SubmarineRace::Controller", "GameName": "SUBMARINE_RACE", "backgroundSound": "Music/game",
+            "type": "SubmarineRace::Controller", "GameName": 11, "backgroundSound": "Music/game",
             "instructionSound": "Narrations/en/submarine_race_instruction", "_gameTime": 60,
             "_progressBar": "RaceBar/Marker", "_countDown": "CountDown:FullScreenCountDown", "_bg": "Background",
             "_enemiesTimeStart": 3, "_spawnTime": [2.0, 3.0], "_enemy": "templates/SubmarineRace/Creature.json",
