@@ -89,16 +89,24 @@ struct SubmarineRaceTest : level_test::LevelFixture {
 };
 
 TEST_F(SubmarineRaceTest, EachSwipeMovesOneLaneAndNoneGoesPastTheTopOrTheBottom) {
-  game->DebugMode = true;  // creatures pass through, this test only counts lanes
+  game->DebugMode = true;  // creatures pass through the diver
   const auto& lanes = game->_waysPos;
+  auto hand = [] { return engine::World::Get().Find("TutorialHand") != nullptr; };
   ASSERT_NEAR(DiverY(), lanes[1], 1e-3f);
-  struct Step { bool up; float y; };
-  for (Step s : {Step{true, lanes[2]}, Step{true, lanes[2]}, Step{false, lanes[1]}, Step{false, lanes[0]},
-                 Step{false, lanes[0]}, Step{true, lanes[1]}}) {
+  EXPECT_TRUE(hand());
+  struct Step { bool up; float y; bool handAfter; };
+  // only an upward lane change ends the tutorial
+  for (Step s : {Step{false, lanes[0], true}, Step{false, lanes[0], true}, Step{true, lanes[1], false},
+                 Step{true, lanes[2], false}, Step{true, lanes[2], false}, Step{false, lanes[1], false}}) {
     Swipe(s.up);
     Settle();
     EXPECT_NEAR(DiverY(), s.y, 1e-3f) << (s.up ? "up" : "down");
+    EXPECT_EQ(hand(), s.handAfter) << (s.up ? "up" : "down");
   }
+  // the tutorial creature and the others went through the diver
+  for (int i = 0; i < 8 * 60; ++i) Frames(1);
+  EXPECT_GT(game->EnemiesSpawned(), 0);
+  EXPECT_EQ(game->_lives, 3);
 }
 
 TEST_F(SubmarineRaceTest, WithoutSwipesTheCreaturesTakeThreeHeartsAndTheRaceIsLost) {
