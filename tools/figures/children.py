@@ -67,7 +67,39 @@ def build_rig(name):
     rig.slot("mouth", "face", "mouth_normal")
     rig.slot("brows", "brows", "brows_normal")
     rig.slot("hair", "head", "hair")
+    add_gear(rig, name)
     return rig
+
+
+# Props that games show with their own animations: the shopping cart pushed
+# ahead (on the root, so it does not bob with the run) and the scuba gear.
+CART_ANIMS = ("shopping_run", "shopping_findobject", "derision_loop", "sit")
+SCUBA_ANIMS = ("scuba_swim", "scuba_getitem", "scuba_hit", "scuba_hit2", "scuba_hit3", "scuba_win")
+
+
+def add_gear(rig, name):
+    rig.attachment("cart", f"art/characters/{name}/cart.svg", 1.6, 1.3, x=1.2, y=0.62)
+    rig.attachment("scuba_tank", "art/characters/gear/scuba_tank.svg", 0.42, 0.84, x=0.0, y=0.42)
+    rig.attachment("scuba_mask", "art/characters/gear/scuba_mask.svg", 1.6, 1.6)
+    for side in ("l", "r"):
+        rig.attachment(f"flipper_{side}", "art/characters/gear/flipper.svg", 0.8, 0.45,
+                       x=-0.14 if side == "l" else 0.14, y=-0.12, flip=side == "l")
+    rig.slot("scuba_tank", "hip")
+    rig.slots.insert([s["name"] for s in rig.slots].index("torso"), rig.slots.pop())
+    rig.slot("scuba_mask", "face")
+    rig.slots.insert([s["name"] for s in rig.slots].index("mouth"), rig.slots.pop())
+    rig.slot("cart", "root")
+
+
+def show_gear(anims):
+    for n in CART_ANIMS:
+        if n in anims:
+            anims[n].extra_slots["cart"] = [(0.0, "cart")]
+    for n in SCUBA_ANIMS:
+        if n in anims:
+            a = anims[n]
+            a.extra_slots.update({"scuba_tank": [(0.0, "scuba_tank")], "scuba_mask": [(0.0, "scuba_mask")],
+                                  "foot_l": [(0.0, "flipper_l")], "foot_r": [(0.0, "flipper_r")]})
 
 
 REST = {}
@@ -385,6 +417,7 @@ def child_animations(name):
         right = Anim([(k[0], mirror(k[1])) + tuple(k[2:]) for k in left.keys], duration=left.duration)
         A[f"penalty_right{lvl}"] = right
     A.update(face_animations())
+    show_gear(A)
     if p.get("pigtails"):
         for a in A.values():
             add_pigtails(a)

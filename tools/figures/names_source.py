@@ -145,6 +145,15 @@ CREATURE = [
     ("slime", 2, "slingshot creature: slime on the head after a hit, and in the closing parade (track 1)"),
 ]
 
+BARROW = [
+    ("run", 0, "shopping race: the wolf's barrow rolling, loop"),
+]
+
+SEA_CREATURE = [
+    ("swim", 0, "submarine race creature swimming, loop"),
+    ("goingup", 0, "submarine race creature after hitting the diver: turns up and swims away"),
+]
+
 # Names the scenes choose for their own lists; every one is in the tables above.
 SCENE_LISTS = {
     "ProfileMenuController.RandomIdleAnimations": ["wave", "menu_jump", "jump2", "lobby_wave"],
@@ -192,6 +201,8 @@ def table():
             {"group": "run bottle", "figures": ["RunBottle"], "animations": rows(RUN_BOTTLE)},
             {"group": "slingshot", "figures": ["Slingshot"], "animations": rows(SLINGSHOT)},
             {"group": "creatures", "figures": ["Gearbot", "Bear"], "animations": rows(CREATURE)},
+            {"group": "barrow", "figures": ["Barrow"], "animations": rows(BARROW)},
+            {"group": "sea creatures", "figures": ["Pufferfish", "Jellyfish"], "animations": rows(SEA_CREATURE)},
         ],
         "sceneLists": SCENE_LISTS,
     }

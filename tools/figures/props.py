@@ -1,5 +1,6 @@
 """Extra parts the figures need beyond the character art: the slime that
-lands on the wolf's head in the slingshot game."""
+lands on the wolf's head in the slingshot game, the children's shopping
+carts and their scuba gear."""
 
 import os
 import sys
@@ -25,4 +26,77 @@ def write_props(art_root):
     path = os.path.join(art_root, "characters", "Wolf", "slime.svg")
     with open(path, "w", encoding="utf-8") as f:
         f.write(slime_svg())
-    return [path]
+    return [path] + write_gear(art_root)
+
+
+# ---- the shopping cart and the scuba gear (attachments on the children's rigs) ----
+
+CART_COLOURS = {"Pello": "#FFD23F", "Odrin": "#5BCB5B", "Mina": "#FF70A6", "Bastel": "#2EC4B6"}
+
+
+def cart_svg(colour):
+    """A shopping cart seen from the side, 160 x 130 (1.6 x 1.3 units): the
+    basket opens upwards, the handle reaches back (left) to the child's hands."""
+    ink = "#3B3355"
+    handle = s.path("M40,34 L14,12 L4,12", stroke=outline("#8E9BC2"), sw=9) + \
+        s.path("M40,34 L14,12 L4,12", stroke="#DCE2F0", sw=5)
+    basket = s.path("M34,34 L154,34 L142,96 L50,96 Z", fill=colour, stroke=outline(colour), sw=4)
+    shade_ = s.path("M50,84 L144,84 L142,96 L50,96 Z", fill=shade(colour))
+    grid = "".join(s.line(x, 40, x - 4, 92, stroke=light(colour), sw=4, op=0.9) for x in (62, 88, 114, 138))
+    grid += s.line(40, 60, 150, 60, stroke=light(colour), sw=4, op=0.9)
+    rim = s.rect(28, 28, 132, 10, 5, fill=light(colour), stroke=outline(colour), sw=3)
+    frame = s.path("M50,96 L56,110 L136,110 L142,96", stroke=outline("#8E9BC2"), sw=5)
+    wheels = "".join(s.circle(x, 114, 11, fill=ink, stroke=outline(ink), sw=3) + s.circle(x, 114, 4, fill="#DCE2F0")
+                     for x in (62, 130))
+    return s.doc(160, 130, handle + basket + shade_ + grid + rim + frame + wheels)
+
+
+def tank_svg():
+    """The air tank on the diver's back, 60 x 120, with its valve on top."""
+    c = "#FF9F1C"
+    body = s.rect(8, 22, 44, 92, 20, fill=c, stroke=outline(c), sw=4)
+    band = s.rect(8, 56, 44, 10, 0, fill=shade(c))
+    hi = s.path("M18,34 L18,96", stroke=light(c), sw=6, op=0.8)
+    valve = s.rect(22, 6, 16, 18, 5, fill="#DCE2F0", stroke=outline("#8E9BC2"), sw=3)
+    return s.doc(60, 120, body + band + hi + valve)
+
+
+def mask_svg():
+    """Diving goggles over the eyes, 160 x 160 like the face layers: a strap and
+    two round lenses with a glint."""
+    c = "#3A86FF"
+    strap = s.path("M10,74 Q80,58 150,74", stroke=outline(c), sw=12) + s.path("M10,74 Q80,58 150,74", stroke=c, sw=7)
+    frame = s.path("M30,58 Q30,44 48,44 L112,44 Q130,44 130,58 L130,86 Q130,100 112,100 L94,100 Q80,88 66,100 "
+                   "L48,100 Q30,100 30,86 Z", fill=c, stroke=outline(c), sw=4)
+    glass = s.path("M38,60 Q38,52 50,52 L72,52 Q76,52 76,58 L76,84 Q76,92 68,92 L50,92 Q38,92 38,82 Z M84,58 "
+                   "Q84,52 90,52 L110,52 Q122,52 122,60 L122,82 Q122,92 110,92 L92,92 Q84,92 84,84 Z",
+                   fill="#D4F3FF", op=0.55)
+    glint = s.path("M46,60 L56,58", stroke="#FFFFFF", sw=4, op=0.9) + s.path("M92,60 L102,58", stroke="#FFFFFF", sw=4,
+                                                                             op=0.9)
+    return s.doc(160, 160, strap + frame + glass + glint)
+
+
+def flipper_svg():
+    """A flipper in place of a shoe, 64 x 36 like the foot picture, toes to the right."""
+    c = "#9B5DE5"
+    d = "M6,8 Q6,2 14,2 L30,4 Q60,0 62,12 Q64,28 60,34 Q40,30 30,32 L14,34 Q4,34 6,24 Z"
+    body = s.path(d, fill=c, stroke=outline(c), sw=3)
+    ribs = s.path("M36,10 L58,8 M36,22 L60,22", stroke=light(c), sw=3, op=0.8)
+    return s.doc(64, 36, body + ribs)
+
+
+def write_gear(art_root):
+    out = []
+    for name, colour in CART_COLOURS.items():
+        path = os.path.join(art_root, "characters", name, "cart.svg")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(cart_svg(colour))
+        out.append(path)
+    folder = os.path.join(art_root, "characters", "gear")
+    os.makedirs(folder, exist_ok=True)
+    for name, svg in (("scuba_tank", tank_svg()), ("scuba_mask", mask_svg()), ("flipper", flipper_svg())):
+        path = os.path.join(folder, name + ".svg")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(svg)
+        out.append(path)
+    return out
