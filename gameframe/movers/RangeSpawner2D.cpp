@@ -41,7 +41,10 @@ std::vector<engine::Object*> RangeSpawner2D::CustomSpawn(const engine::Template*
 bool RangeSpawner2D::Attempt(engine::Vec2& point) {
   Collides = false;
   const engine::Rect box = _collider->Bounds();
-  const engine::Vec2 p(engine::Random::Range(box.x, box.x + box.w), engine::Random::Range(box.y, box.y + box.h));
+  // x is drawn before y: two draws as arguments of one call may come in either
+  // order, and then the same seed lays out another board under another compiler.
+  const float x = engine::Random::Range(box.x, box.x + box.w);
+  const engine::Vec2 p(x, engine::Random::Range(box.y, box.y + box.h));
   const engine::Vec2 closest = _collider->ClosestPoint(p);
   _collideChecker.Invoke(p, this);
   point = p;

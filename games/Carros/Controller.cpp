@@ -287,9 +287,10 @@ engine::Routine Controller::PickupRoutine(engine::Ref<ItemPlace> item, bool toPe
   if (toPello) {
     if (Main* hub = Main::Instance.Get()) hub->GreatAction();
     const Vec2 cart = _carro->Position2();
-    if (tween)
-      tween->Animate(&flying->obj(), t, Curve::IN_OUT_QUAD, 0, 0.5f, 0.5f, {},
-                     cart.x + engine::Random::Range(-0.2f, 0.2f), cart.y + engine::Random::Range(-0.25f, -0.1f));
+    // One draw after the other: as two arguments of one call their order is the compiler's.
+    const float dx = engine::Random::Range(-0.2f, 0.2f);
+    const float dy = engine::Random::Range(-0.25f, -0.1f);
+    if (tween) tween->Animate(&flying->obj(), t, Curve::IN_OUT_QUAD, 0, 0.5f, 0.5f, {}, cart.x + dx, cart.y + dy);
     co_await engine::Wait::Seconds(tt);
     if (skeletonPello) {
       skeletonPello->SetAnimation(0, "shopping_findobject", false);

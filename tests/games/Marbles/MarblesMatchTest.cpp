@@ -534,7 +534,7 @@ TEST_F(MarblesMatchTest, TheWolfScoresBetweenOneShotInFiveAndOneInTwo) {
   constexpr int kShots = 200;
   for (int i = 0; i < kShots; ++i) {
     Vec2 p;
-    do p = Vec2(engine::Random::Range(1.55f, 3.95f), engine::Random::Range(-2.85f, 1.75f));
+    do p = Vec2{engine::Random::Range(1.55f, 3.95f), engine::Random::Range(-2.85f, 1.75f)};
     while ((p - Hole()).Length() < 0.8f);
     engine::Object* o = wolfMarble.Instantiate(Vec3(p, 0), game->GetHole()->Parent());
     Frames(1);
