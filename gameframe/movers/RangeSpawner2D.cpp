@@ -41,10 +41,11 @@ std::vector<engine::Object*> RangeSpawner2D::CustomSpawn(const engine::Template*
 bool RangeSpawner2D::Attempt(engine::Vec2& point) {
   Collides = false;
   const engine::Rect box = _collider->Bounds();
-  // x is drawn before y: two draws as arguments of one call may come in either
-  // order, and then the same seed lays out another board under another compiler.
-  const float x = engine::Random::Range(box.x, box.x + box.w);
-  const engine::Vec2 p(x, engine::Random::Range(box.y, box.y + box.h));
+  // y is drawn before x, as the boards were always laid out: two draws as
+  // arguments of one call may come in either order, and then the same seed
+  // lays out another board under another compiler.
+  const float y = engine::Random::Range(box.y, box.y + box.h);
+  const engine::Vec2 p(engine::Random::Range(box.x, box.x + box.w), y);
   const engine::Vec2 closest = _collider->ClosestPoint(p);
   _collideChecker.Invoke(p, this);
   point = p;

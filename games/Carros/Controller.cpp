@@ -288,8 +288,8 @@ engine::Routine Controller::PickupRoutine(engine::Ref<ItemPlace> item, bool toPe
     if (Main* hub = Main::Instance.Get()) hub->GreatAction();
     const Vec2 cart = _carro->Position2();
     // One draw after the other: as two arguments of one call their order is the compiler's.
-    const float dx = engine::Random::Range(-0.2f, 0.2f);
     const float dy = engine::Random::Range(-0.25f, -0.1f);
+    const float dx = engine::Random::Range(-0.2f, 0.2f);
     if (tween) tween->Animate(&flying->obj(), t, Curve::IN_OUT_QUAD, 0, 0.5f, 0.5f, {}, cart.x + dx, cart.y + dy);
     co_await engine::Wait::Seconds(tt);
     if (skeletonPello) {
