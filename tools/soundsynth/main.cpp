@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     const fs::path out = argv[3];
     nlohmann::json all = Load(argv[1]).at("effects");
     for (int i = 4; i < argc; ++i) {
-      for (const auto& [key, value] : Load(argv[i]).at("effects").items()) {
+      // Held in a local: a range over a member of a temporary would outlive it.
+      const nlohmann::json extra = Load(argv[i]);
+      for (const auto& [key, value] : extra.at("effects").items()) {
         if (all.contains(key)) throw std::runtime_error(std::string(argv[i]) + ": sound \"" + key + "\" is given twice");
         all[key] = value;
       }
