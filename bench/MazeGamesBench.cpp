@@ -14,6 +14,7 @@
 #include "app/anim/CodeAnimation.h"
 #include "games/CircularMaze/CircularMaze.h"
 #include "games/Pacman/Controller.h"
+#include "games/Pacman/FSMWolf.h"
 #include "games/Pacman/LevelCreator.h"
 #include "platform/asset/Assets.h"
 #include "platform/core/Engine.h"

@@ -53,6 +53,7 @@ void Controller::Fields(engine::FieldList& f) {
       .Add("_playerCounter", &Controller::_playerCounter)
       .Add("_wolfCounter", &Controller::_wolfCounter)
       .Add("Player", &Controller::Player)
+      .Add("_playerTrail", &Controller::_playerTrail)
       .Add("_trailColors", &Controller::_trailColors)
       .Add("_playerLooks", &Controller::_playerLooks)
       .Add("_smooth", &Controller::_smooth)

@@ -10,7 +10,8 @@ whose dead ends are then opened, so that a child can always turn back or go
 round; every floor cell is reachable from the child's start.
 
 Circular maze: ring walls at fixed radii with gaps, and short spokes between
-the rings. A ring has more gaps the further out it lies, so a ball that rolls
+the rings. A ring has more gaps the further out it lies, and every part of
+the maze between two spokes has a gap on its outer side, so a ball that rolls
 about drifts outwards; the check walks the rings and spokes from the middle
 and proves every part of the maze leads to the outside. The walls are convex
 pieces of at most 10 degrees (the colliders) and the same pieces are drawn.
@@ -203,6 +204,13 @@ def circle_ok(gaps, spokes):
             outside = "out" if k == len(RADII) - 1 else (k, band_cell(k, a, spokes))
             join(inside, outside)
     nodes = ["c"] + [(b, i) for b in range(len(SECTORS)) for i in range(len(spokes[b]))]
+    # Every part has a way on outwards: a ball never has to roll back towards
+    # the middle, which small children find hard to see.
+    def depth(n):
+        return -1 if n == "c" else len(SECTORS) if n == "out" else n[0]
+    for n in nodes:
+        if not any(depth(m) > depth(n) for m in edges.get(n, ())):
+            return False
     # Every arc and the middle lead outside; the middle holds the balls.
     seen, todo = {"out"}, ["out"]
     while todo:

@@ -116,15 +116,25 @@ struct CircularMazeTest : level_test::LevelFixture {
     for (const auto& b : game->_poolBalls) n += b->Exited;
     return n;
   }
+  // Where the balls still in the maze lie, in its own frame (radius, degrees).
+  std::string Stuck() const {
+    std::string out;
+    for (const auto& b : game->_poolBalls)
+      if (!b->Exited) {
+        Vec2 p = game->_walls->InverseTransformPoint(b->obj().Position2());
+        out += " (" + std::to_string(p.Length()) + ", " + std::to_string(std::atan2(p.y, p.x) * engine::kRadToDeg) + ")";
+      }
+    return out;
+  }
   // Round and round, changing direction now and then, until the maze is empty.
   bool EmptyTheMaze(float seconds) {
     Press(0);
     float t = 0;
     int dir = 1;
-    while (game->_canMove && t < seconds) {
-      Turn(4.f * dir, 60);  // 240 degrees a second
-      t += 1;
-      if (static_cast<int>(t) % 5 == 0) dir = -dir;
+    for (int frame = 1; game->_canMove && t < seconds; ++frame) {
+      Turn(4.f * dir, 1);  // 240 degrees a second, turning back every 5 s
+      t += kDt;
+      if (frame % 300 == 0) dir = -dir;
     }
     Release();
     return !game->_canMove;
@@ -229,7 +239,7 @@ TEST_F(CircularMazeTest, FlickingAtFullSpeedLetsNoBallThroughAWall) {
 TEST_F(CircularMazeTest, TurningEmptiesSixDifferentMazesTheBarCountsThemAndTheWinIsSaved) {
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE("maze " + std::to_string(k));
-    ASSERT_TRUE(EmptyTheMaze(240)) << BallsOut() << " of 10 balls out";
+    ASSERT_TRUE(EmptyTheMaze(240)) << BallsOut() << " of 10 balls out of " << game->PlayedMazes.back() << Stuck();
     EXPECT_EQ(BallsOut(), 10);
     if (k < 6) {
       Frames(40);
@@ -267,6 +277,7 @@ TEST(MazeScenesTest, TooFewMazesOrLooksAreLoadErrorsNamingTheField) {
     nlohmann::json j = nlohmann::json::parse(ss.str());
     bool cut = false;
     for (auto& o : j["objects"])
+      if (o.contains("components"))
       for (auto& comp : o["components"])
         if (comp.contains(c.field)) {
           comp[c.field].erase(comp[c.field].begin() + static_cast<long>(c.keep), comp[c.field].end());

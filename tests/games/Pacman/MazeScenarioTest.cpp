@@ -79,7 +79,7 @@ TEST(MazeScenarioTest, TheCircularMazeTurnsUnderAFingerGoingRound) {
 }
 
 // A child who taps and drags anywhere, waits, and presses back: no crash, the
-// run ends normally. The same runs in the sanitizer build.
+// run ends normally on the menu. The same runs in the sanitizer build.
 TEST(MazeScenarioTest, RandomTapsDragsAndTheBackKeyDoNotBreakEitherGame) {
   for (const char* scene : {"Pacman", "CircularMaze"}) {
     SCOPED_TRACE(scene);
@@ -95,16 +95,17 @@ TEST(MazeScenarioTest, RandomTapsDragsAndTheBackKeyDoNotBreakEitherGame) {
       } else if (k < 8) {
         script += "press " + std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\nrelease " +
                   std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\n";
-      } else if (k == 8 && i > 140) {
-        script += "back\n";
       }
       script += "wait " + std::to_string(frames(rng)) + " frames\n";
     }
-    script += "wait 2 seconds\ndump {dir}/end.json\nquit\n";
+    // One back key at the end: the game gives way to the menu (a second one
+    // on the menu would close the app).
+    script += "wait 1 seconds\nback\nwait 3 seconds\ndump {dir}/end.json\nquit\n";
     auto r = testing_support::RunScenario(std::string("monkey-") + scene, script,
                                           {std::string("--scene ") + scene, "--seed 8", "--size 640x360"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_TRUE(r.dump.is_object());
+    ASSERT_TRUE(r.dump.is_object()) << r.output;
+    EXPECT_EQ(r.dump["activeScene"], "MenuScene") << r.output;
   }
 }
 
