@@ -142,7 +142,7 @@ CircularMaze::CircularMaze* MazeTurning() {
 void TurnStep(CircularMaze::CircularMaze* c, int frame) {
   engine::Camera* cam = engine::Camera::Main();
   const float a = frame * 15.f * engine::kDegToRad;  // 900 degrees a second: held to 600
-  const Vec2 p = c->obj().Position2() + Vec2(std::sin(a), std::cos(a)) * 3.f;
+  const Vec2 p = c->obj().Position2() + Vec2(std::sin(a), std::cos(a)) * 2.55f;
   if (frame == 0) engine::Input::Press(cam->WorldToScreen(p));
   else engine::Input::Move(cam->WorldToScreen(p));
 }

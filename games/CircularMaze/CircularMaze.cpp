@@ -10,6 +10,7 @@
 #include "games/CircularMaze/CircularMazeBall.h"
 #include "games/CircularMaze/TurnMath.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/HitArea.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvent.h"
@@ -161,7 +162,7 @@ void CircularMaze::Next2() { StartRoutine(NewLevel(2.f)); }
 
 void CircularMaze::End2() {
   StartRoutine(EndRoutine());
-  if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(false);
+  if (auto* own = GetComponent<engine::CircleHitArea>()) own->SetEnabled(false);
   if (_walls)
     for (auto* c : _walls->GetComponentsInChildren<engine::Collider>()) c->SetEnabled(false);
   if (_progressBar) _progressBar->SetAmount(1);
@@ -180,18 +181,17 @@ void CircularMaze::Restart2() { Transition::Load("CircularMaze"); }
 engine::Routine CircularMaze::HandTutorial() {
   Main* hub = Main::Instance.Get();
   if (!hub || !hub->HandTemplate) co_return;
-  const Vec2 c = obj().Position2();
-  // Round the maze just outside its rim, pressed all the way: a turning drag.
+  // Round the maze over its outer ring (in the maze's own space), pressed all the way: a turning drag.
   const Vec2 corners[4] = {{1.9f, 1.9f}, {-1.9f, 1.9f}, {-1.9f, -1.9f}, {1.9f, -1.9f}};
-  _hand = Hand::Spawn(*hub->HandTemplate.ptr, Vec3(c + corners[0], -1));
+  _hand = Hand::Spawn(*hub->HandTemplate.ptr, Vec3(obj().TransformPoint(corners[0]), -1));
   if (!_hand) co_return;
   _handObject = &_hand->obj();
   _handObject->name = "TutorialHand";
   _handInvoker = std::make_unique<HandInvoker>(_hand.Get());
-  _handInvoker->AddCommand(std::make_shared<CommandTeleport>(Vec3(c + corners[0], -1), Hand::HandAnimation::Idle));
+  _handInvoker->AddCommand(std::make_shared<CommandTeleport>(Vec3(obj().TransformPoint(corners[0]), -1), Hand::HandAnimation::Idle));
   for (int i = 1; i <= 4; ++i)
     _handInvoker->AddCommand(
-        std::make_shared<CommandTravel>(Vec3(c + corners[i % 4], -1), 0.5f, Hand::HandAnimation::Hold));
+        std::make_shared<CommandTravel>(Vec3(obj().TransformPoint(corners[i % 4]), -1), 0.5f, Hand::HandAnimation::Hold));
   StartRoutine(_handInvoker->ExecuteLoop());
   co_await engine::Wait::Until([this] { return !_handEnabled; });
   if (_handInvoker) _handInvoker->ClearQueue();

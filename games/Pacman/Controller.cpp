@@ -65,6 +65,7 @@ void Controller::Fields(engine::FieldList& f) {
       .Add("_wolfPot", &Controller::_wolfPot)
       .Add("_pelloPot", &Controller::_pelloPot)
       .Add("_potCapacity", &Controller::_potCapacity)
+      .Add("_potScale", &Controller::_potScale)
       .Add("_anim", &Controller::_anim)
       .Add("_enabledHand", &Controller::_enabledHand)
       .Add("_sound", &Controller::_sound)
@@ -208,7 +209,7 @@ engine::Routine Controller::FlyToPot(engine::Ref<Item> item, engine::Ref<engine:
   co_await engine::Wait::Seconds(0.5f);
   if (!item || !pot) co_return;
   tween.Animate(&item->obj(), 0.5f, Curve::IN_QUAD, 0, {}, {}, {}, {}, p.y + 1.05f);
-  tween.Animate(&item->obj(), 1.f, Curve::LINEAR, 0, 0.25f * s, 0.25f * s);
+  tween.Animate(&item->obj(), 1.f, Curve::LINEAR, 0, _potScale * s, _potScale * s);
   co_await engine::Wait::Seconds(0.5f);
   if (!item || !pot) co_return;
   engine::Object* heap = pot->Children().empty() ? pot.Get() : pot->Children().front();

@@ -60,6 +60,7 @@ class Controller : public Level {
   bool StartedGame = false;
   engine::Ref<engine::Object> _wolfPot, _pelloPot;
   int _potCapacity = 90;  // marbles that settle in a pot; later ones melt into the heap
+  float _potScale = 0.25f;  // a marble's size in the pot, of its size in the maze
   engine::Ref<MarblesAnimationEnd> _anim;
   engine::Ref<Hand> _hand;
   engine::Ref<engine::Object> _handObject;

@@ -31,7 +31,7 @@ ASSETS = os.path.join(ROOT, "assets")
 # ---- maze chase -------------------------------------------------------------
 
 GRID_W, GRID_H = 21, 15
-CELL = 0.4
+CELL = 0.38
 CHASE_COUNT = 8
 
 
@@ -136,7 +136,7 @@ BALL_R = 0.12
 GAP_WIDTH = 0.5                          # units along the ring: a ball of 0.24 rolls through
 SPOKE_T = 0.14
 CIRCLE_COUNT = 8
-PIECE_DEG = 10
+PIECE_DEG = 20
 
 
 def circle_maze(seed):

@@ -8,8 +8,12 @@ LOOKS = ["yellow", "red", "green", "blue", "purple", "orange"]
 CHILD_LOOK = {"Pello": "yellow", "Odrin": "red", "Mina": "purple", "Bastel": "green"}
 TRAIL = {"Pello": "#FFD23F", "Odrin": "#FF5A5F", "Mina": "#9B5DE5", "Bastel": "#5BCB5B"}
 CONFETTI = [f"art/ui/confetti/confetti_{i}.svg" for i in range(1, 7)]
-MAZE_Y = -0.45      # maze chase: centre of the maze
-CIRCLE_Y = -0.35    # circular maze: centre of the maze
+# The games' enumeration values, written as numbers: a build where another
+# file reads the enumeration without its names still loads the scene.
+GAME_PACMAN, GAME_CIRCULAR_MAZE = 8, 2
+MAZE_Y = -0.62      # maze chase: centre of the maze
+CIRCLE_Y = -0.45    # circular maze: centre of the maze
+CIRCLE_SCALE = 0.86  # the whole maze, balls and exit zone: clear of the name banner and the ground
 
 
 def sprite(path, order, layer=None, **extra):
@@ -114,7 +118,7 @@ def pacman_scene():
         {"name": "Garden", "components": [sprite("art/games/pacman/garden.svg", 0, "Background")]},
         {"name": "MazeShadow", "position": [0, MAZE_Y - 0.08],
          "components": [sprite("art/games/pacman/maze_shadow.svg", 0)]},
-        {"name": "ChildMarble", "tag": "Player", "layer": 9, "position": [-4, MAZE_Y - 2.6], "components": [
+        {"name": "ChildMarble", "tag": "Player", "layer": 9, "position": [-3.6, MAZE_Y - 2.4], "components": [
             {"type": "engine::CircleCollider", "radius": 0.16, "material": {"friction": 0, "bounciness": 0}},
             {"type": "engine::RigidBody", "gravityScale": 0, "constraints": 4, "collisionDetection": "Continuous"}],
          "children": [
@@ -122,7 +126,9 @@ def pacman_scene():
                  "type": "engine::TrailRenderer", "time": 0.35, "minVertexDistance": 0.04, "startWidth": 0.26,
                  "endWidth": 0.02, "startColor": "#FFFFFF99", "endColor": "#FFFFFF00", "capVertices": 4,
                  "sortingOrder": 5}]},
-             {"name": "Picture", "scale": [0.56, 0.56],
+             {"name": "Glow", "scale": [0.62, 0.62],
+              "components": [sprite("art/games/marbles/glow.svg", 5, color="#FFFFFFE6")]},
+             {"name": "Picture", "scale": [0.6, 0.6],
               "components": [sprite("art/ui/marbles/marble_yellow.svg", 6)]}]},
         {"name": "Wolf", "tag": "Wolf", "active": False, "components": [
             {"type": "engine::CircleCollider", "radius": 0.15, "isTrigger": True},
@@ -130,7 +136,7 @@ def pacman_scene():
             {"type": "engine::GridAgent", "maxSpeed": 1.0},
             {"type": "Pacman::FSMWolf", "_aiPath": "Wolf:engine::GridAgent", "_normalSpeed": 1.0,
              "_timePaused": 2, "_reachDistance": 0.2}],
-         "children": [{"name": "Picture", "scale": [0.4, 0.4],
+         "children": [{"name": "Picture", "scale": [0.42, 0.42],
                        "components": [sprite("art/characters/Wolf/jar_icon.svg", 6)]}]},
         game_pot("ChildPot", -POT_X, "art/characters/Pello/jar_icon.svg", False),
         game_pot("WolfPot", POT_X, "art/characters/Wolf/jar_icon.svg", True),
@@ -145,7 +151,7 @@ def pacman_scene():
         end_of_match(),
     ] + shared_tail()
     objects.append({"name": "Controller", "position": [0, MAZE_Y], "components": [{
-        "type": "Pacman::Controller", "GameName": "PACMAN", "backgroundSound": "Music/game",
+        "type": "Pacman::Controller", "GameName": GAME_PACMAN, "backgroundSound": "Music/game",
         "instructionSound": "Narrations/en/maze_chase_instruction",
         "_wolf": "Wolf:Pacman::FSMWolf",
         "_levels": [f"templates/Pacman/Maze{i}.json" for i in range(1, 9)],
@@ -158,7 +164,7 @@ def pacman_scene():
         "_smooth": 0.08, "_speedBall": 4.5,
         "_srIconPlayer": "ChildPot/Icon:engine::SpriteRenderer",
         "_inGameCharacter": "ChildFigure:InGameCharacter",
-        "_wolfPot": "WolfPot", "_pelloPot": "ChildPot", "_potCapacity": 160,
+        "_wolfPot": "WolfPot", "_pelloPot": "ChildPot", "_potCapacity": 45, "_potScale": 0.6,
         "_anim": "EndOfMatch:MarblesAnimationEnd",
         "_sound": "Sounds/maze_marble_pick", "GlassHit": "Sounds/maze_pot_glass"}]})
     return {"objects": objects}
@@ -219,16 +225,19 @@ def circular_scene(count, rim):
     objects = [
         camera("#BDE7FFFF"),
         {"name": "Backdrop", "components": [sprite("art/games/circularmaze/backdrop.svg", 0, "Background")]},
-        {"name": "Shadow", "position": [0.06, CIRCLE_Y - 0.14],
+        {"name": "Shadow", "position": [0.06, CIRCLE_Y - 0.12], "scale": [CIRCLE_SCALE, CIRCLE_SCALE],
          "components": [sprite("art/games/circularmaze/shadow.svg", 1)]},
         progress_bar(5.9, 0.45),
         figure("ChildFigure", "skeletons/Pello", -5.45, 0.6, from_main=True),
         figure("WolfFigure", "skeletons/Wolf", 5.55, 0.5, flip=True, wolf=True),
     ] + shared_tail()
-    objects.append({"name": "Controller", "position": [0, CIRCLE_Y], "components": [
-        {"type": "engine::CircleCollider", "radius": rim + 0.45, "isTrigger": True},
+    objects.append({"name": "Controller", "position": [0, CIRCLE_Y], "scale": [CIRCLE_SCALE, CIRCLE_SCALE],
+                    "components": [
+        # A hit area, not a collider: the turning walls would meet a collider
+        # this size in the physics broad phase on every step.
+        {"type": "engine::CircleHitArea", "radius": rim + 0.45},
         sprite("art/games/circularmaze/rim.svg", 6),
-        {"type": "CircularMaze::CircularMaze", "GameName": "CIRCULAR_MAZE", "backgroundSound": "Music/game",
+        {"type": "CircularMaze::CircularMaze", "GameName": GAME_CIRCULAR_MAZE, "backgroundSound": "Music/game",
          "instructionSound": "Narrations/en/circular_maze_instruction",
          "_levelTemplates": [f"templates/CircularMaze/Maze{i}.json" for i in range(1, count + 1)],
          "_ballsSprites": [f"art/ui/marbles/marble_{c}.svg" for c in LOOKS],
@@ -236,7 +245,7 @@ def circular_scene(count, rim):
          "_progressBar": "ProgressBar:ProgressBar", "_pello": "ChildFigure:InGameCharacter",
          "_wolf": "WolfFigure:InGameCharacter", "_maxTurnSpeed": 600}],
         "children": [{"name": "Exit", "tag": "Finish", "components": [
-            {"type": "engine::PolygonCollider", "isTrigger": True, "paths": annulus(rim + 0.35, rim + 3.5)}]}]})
+            {"type": "engine::PolygonCollider", "isTrigger": True, "paths": annulus(rim + 0.6, rim + 2.2, 6)}]}]})
     return {"objects": objects}
 
 

@@ -88,7 +88,7 @@ struct CircularMazeTest : level_test::LevelFixture {
   Vec2 Centre() const { return game->obj().Position2(); }
   // A point of the rim at the game's angle (degrees from straight up, clockwise).
   Vec2 Rim(float deg) const {
-    return Centre() + Vec2(std::sin(deg * engine::kDegToRad), std::cos(deg * engine::kDegToRad)) * 3.0f;
+    return Centre() + Vec2(std::sin(deg * engine::kDegToRad), std::cos(deg * engine::kDegToRad)) * 2.55f;
   }
   static Vec2 Screen(Vec2 w) { return engine::Camera::Main()->WorldToScreen(w); }
   void Press(float deg) {
@@ -234,6 +234,7 @@ TEST_F(CircularMazeTest, FlickingAtFullSpeedLetsNoBallThroughAWall) {
   }
   Release();
   EXPECT_EQ(crossings, 0);
+  EXPECT_GT(out, 0) << "no ball ever left through a gap";
 }
 
 TEST_F(CircularMazeTest, TurningEmptiesSixDifferentMazesTheBarCountsThemAndTheWinIsSaved) {
@@ -293,6 +294,7 @@ TEST(MazeScenesTest, TooFewMazesOrLooksAreLoadErrorsNamingTheField) {
       EXPECT_NE(std::string(e.what()).find(c.scene), std::string::npos) << e.what();
     }
   }
+  engine::Assets::ClearCache();
 }
 
 }  // namespace

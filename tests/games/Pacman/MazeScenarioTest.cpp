@@ -62,13 +62,13 @@ quit
 }
 
 TEST(MazeScenarioTest, TheCircularMazeTurnsUnderAFingerGoingRound) {
-  std::string script = "wait 1 seconds\npress world 0 2.6\n";
+  std::string script = "wait 1 seconds\npress world 0 2.1\n";
   for (int i = 1; i <= 90; ++i) {
     const double a = i * 4 * 3.14159265 / 180;
-    script += "drag world " + std::to_string(3 * std::sin(a)) + " " + std::to_string(-0.35 + 3 * std::cos(a)) +
+    script += "drag world " + std::to_string(2.55 * std::sin(a)) + " " + std::to_string(-0.45 + 2.55 * std::cos(a)) +
               "\nwait 1 frames\n";
   }
-  script += "release world 0 -3.35\nwait 10 frames\ndump {dir}/end.json\nquit\n";
+  script += "release world 0 -3.0\nwait 10 frames\ndump {dir}/end.json\nquit\n";
   auto r = testing_support::RunScenario("circular-turn", script, {"--scene CircularMaze", "--seed 4", "--size 640x360"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   json ctrl = Component(r.dump, "Controller", "CircularMaze::CircularMaze");

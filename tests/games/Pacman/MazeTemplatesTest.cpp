@@ -26,6 +26,11 @@ struct MazeTemplatesTest : testing_support::EngineFixture {
     EngineFixture::SetUp();
     engine::SceneFile::RegisterLoader();
   }
+  // Cached templates hold colliders: gone before the physics world is.
+  void TearDown() override {
+    engine::Assets::ClearCache();
+    EngineFixture::TearDown();
+  }
 };
 
 TEST_F(MazeTemplatesTest, EveryChaseMazeCanBeCollectedWhole) {
