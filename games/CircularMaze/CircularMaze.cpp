@@ -104,6 +104,11 @@ engine::Routine CircularMaze::NewLevel(float delay) {
   for (const auto& ball : _poolBalls)
     if (ball) ball->PlaceAt({engine::Random::Range(-0.05f, 0.05f), engine::Random::Range(-0.05f, 0.05f)});
   _exitedBalls = 0;
+  // A finger still held from the last maze turns the new one from where it is now.
+  if (_dragging) {
+    _startAngle = TurnMath::PointerAngle(PointerWorld(), obj().Position2());
+    _oldAngle = 0;
+  }
   _canMove = true;
 }
 
@@ -142,7 +147,6 @@ void CircularMaze::BallExit() {
   if (++_exitedBalls < _ballsNumber) return;
   _exitedBalls = 0;
   _canMove = false;
-  _dragging = false;
   if (_pello) _pello->StartWinAnimation(true, false);
   if (_wolf) _wolf->StartLoseAnimation(true);
   if (CurrentLevel < Iterations) {

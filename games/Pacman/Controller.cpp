@@ -24,6 +24,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/random/Random.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -64,6 +65,8 @@ void Controller::Fields(engine::FieldList& f) {
       .Add("StartedGame", &Controller::StartedGame)
       .Add("_wolfPot", &Controller::_wolfPot)
       .Add("_pelloPot", &Controller::_pelloPot)
+      .Add("_wolfPotSparkle", &Controller::_wolfPotSparkle)
+      .Add("_pelloPotSparkle", &Controller::_pelloPotSparkle)
       .Add("_potCapacity", &Controller::_potCapacity)
       .Add("_potScale", &Controller::_potScale)
       .Add("_anim", &Controller::_anim)
@@ -192,10 +195,11 @@ void Controller::AddPoints(bool isWolf, Item* item) {
   int& counter = isWolf ? _wolfCounter : _playerCounter;
   ++counter;
   if (engine::Text* label = isWolf ? _wolfText.Get() : _playerText.Get()) label->SetText(std::to_string(counter));
-  StartRoutine(FlyToPot(item, isWolf ? _wolfPot : _pelloPot));
+  StartRoutine(FlyToPot(item, isWolf ? _wolfPot : _pelloPot, isWolf ? _wolfPotSparkle : _pelloPotSparkle));
 }
 
-engine::Routine Controller::FlyToPot(engine::Ref<Item> item, engine::Ref<engine::Object> pot) {
+engine::Routine Controller::FlyToPot(engine::Ref<Item> item, engine::Ref<engine::Object> pot,
+                                     engine::Ref<engine::ParticleSystem> sparkle) {
   if (!item || !pot) co_return;
   item->obj().SetParent(nullptr);
   co_await engine::Wait::Seconds(0.2f);
@@ -205,7 +209,9 @@ engine::Routine Controller::FlyToPot(engine::Ref<Item> item, engine::Ref<engine:
   const Vec2 p = pot->Position2();
   CodeAnimation::Stop(item->_rout);
   tween.Animate(&item->obj(), 0.5f, Curve::OUT_QUAD, 0, {}, {}, {}, {}, p.y + 3.5f);
-  tween.Animate(&item->obj(), 1.f, Curve::LINEAR, 0, {}, {}, {}, p.x);
+  // A little to either side of the pot's middle, so the marbles heap up instead
+  // of balancing in one tower.
+  tween.Animate(&item->obj(), 1.f, Curve::LINEAR, 0, {}, {}, {}, p.x + engine::Random::Range(-0.3f, 0.3f));
   co_await engine::Wait::Seconds(0.5f);
   if (!item || !pot) co_return;
   tween.Animate(&item->obj(), 0.5f, Curve::IN_QUAD, 0, {}, {}, {}, {}, p.y + 1.05f);
@@ -223,7 +229,7 @@ engine::Routine Controller::FlyToPot(engine::Ref<Item> item, engine::Ref<engine:
   }
   co_await engine::Wait::Seconds(0.2f);
   ManagerSound::PlaySound(GlassHit.ptr, true);
-  if (pot) ProgressEffects::WinParticlesBurst(Vec3(pot->Position2() + Vec2(0, 0.6f), 0), true);
+  if (sparkle) sparkle->Play();
 }
 
 void Controller::CheckList(Item* it) {
@@ -238,6 +244,7 @@ void Controller::CheckList(Item* it) {
 engine::Routine Controller::ChangeMaze() {
   _current += 1;
   if (_inGameCharacter) _inGameCharacter->StartWinAnimation(true, false);
+  if (Player) ProgressEffects::WinParticlesBurst(Vec3(Player->Position2(), 0), true);
   if (_current > static_cast<float>(Iterations)) {
     co_await EndRoutine();
     co_return;

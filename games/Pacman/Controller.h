@@ -20,6 +20,7 @@
 #include "platform/scene/Template.h"
 
 namespace engine {
+class ParticleSystem;
 class RigidBody;
 class SpriteRenderer;
 class Text;
@@ -59,6 +60,9 @@ class Controller : public Level {
   bool CanMove = false;
   bool StartedGame = false;
   engine::Ref<engine::Object> _wolfPot, _pelloPot;
+  // A small sparkle at a pot's mouth for every marble that lands; the full-screen
+  // win burst is kept for the end of a maze (150 bursts a maze hid the maze).
+  engine::Ref<engine::ParticleSystem> _wolfPotSparkle, _pelloPotSparkle;
   int _potCapacity = 90;  // marbles that settle in a pot; later ones melt into the heap
   float _potScale = 0.25f;  // a marble's size in the pot, of its size in the maze
   engine::Ref<MarblesAnimationEnd> _anim;
@@ -88,7 +92,8 @@ class Controller : public Level {
   void SelectLevel();
 
  private:
-  engine::Routine FlyToPot(engine::Ref<Item> item, engine::Ref<engine::Object> pot);
+  engine::Routine FlyToPot(engine::Ref<Item> item, engine::Ref<engine::Object> pot,
+                           engine::Ref<engine::ParticleSystem> sparkle);
   engine::Routine ChangeMaze();
   engine::Routine EndRoutine();
   engine::Routine HandTutorial();

@@ -328,6 +328,7 @@ def outputs():
     files["art/games/pacman/floor_a.svg"] = scenes.floor(True)
     files["art/games/pacman/floor_b.svg"] = scenes.floor(False)
     files["art/games/pacman/hedge.svg"] = scenes.hedge()
+    files["art/games/pacman/player_ring.svg"] = scenes.player_ring()
     files["art/games/pacman/maze_shadow.svg"] = scenes.maze_shadow(GRID_W * CELL, GRID_H * CELL)
     files["art/games/circularmaze/backdrop.svg"] = scenes.backdrop()
     files["art/games/circularmaze/backdrop.json"] = json.dumps({"size": [13.333, 10]}) + "\n"

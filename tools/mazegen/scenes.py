@@ -109,7 +109,13 @@ def game_pot(name, x, icon, wolf):
         {"name": "Walls", "components": [{"type": "engine::PolygonCollider", "paths": walls,
                                            "material": {"friction": 0.4, "bounciness": 0}}]},
         {"name": "Icon", "position": [0, -0.12], "scale": [0.42, 0.42],
-         "components": [sprite(icon, 6, **({} if wolf else {}))]}]}
+         "components": [sprite(icon, 6, **({} if wolf else {}))]},
+        {"name": "Sparkle", "position": [0, 0.45], "components": [{
+            "type": "engine::ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3,
+            "rateOverTime": 0, "bursts": [{"time": 0, "count": 6}], "startLifetime": [0.3, 0.5],
+            "startSpeed": [1, 2.2], "startSize": [0.1, 0.2], "startColors": ["#FFF6B0FF", "#FFFFFFFF"],
+            "shape": "Circle", "radius": 0.15, "gravityModifier": 0.4, "sizeOverLifetime": [1, 0],
+            "sortingOrder": 9}]}]}
 
 
 def pacman_scene():
@@ -126,8 +132,8 @@ def pacman_scene():
                  "type": "engine::TrailRenderer", "time": 0.35, "minVertexDistance": 0.04, "startWidth": 0.26,
                  "endWidth": 0.02, "startColor": "#FFFFFF99", "endColor": "#FFFFFF00", "capVertices": 4,
                  "sortingOrder": 5}]},
-             {"name": "Glow", "scale": [0.62, 0.62],
-              "components": [sprite("art/games/marbles/glow.svg", 5, color="#FFFFFFE6")]},
+             {"name": "Ring", "scale": [0.5, 0.5],
+              "components": [sprite("art/games/pacman/player_ring.svg", 5)]},
              {"name": "Picture", "scale": [0.6, 0.6],
               "components": [sprite("art/ui/marbles/marble_yellow.svg", 6)]}]},
         {"name": "Wolf", "tag": "Wolf", "active": False, "components": [
@@ -164,7 +170,9 @@ def pacman_scene():
         "_smooth": 0.08, "_speedBall": 4.5,
         "_srIconPlayer": "ChildPot/Icon:engine::SpriteRenderer",
         "_inGameCharacter": "ChildFigure:InGameCharacter",
-        "_wolfPot": "WolfPot", "_pelloPot": "ChildPot", "_potCapacity": 45, "_potScale": 0.6,
+        "_wolfPot": "WolfPot", "_pelloPot": "ChildPot",
+        "_wolfPotSparkle": "WolfPot/Sparkle:engine::ParticleSystem",
+        "_pelloPotSparkle": "ChildPot/Sparkle:engine::ParticleSystem", "_potCapacity": 45, "_potScale": 0.6,
         "_anim": "EndOfMatch:MarblesAnimationEnd",
         "_sound": "Sounds/maze_marble_pick", "GlassHit": "Sounds/maze_pot_glass"}]})
     return {"objects": objects}
@@ -297,6 +305,13 @@ def hedge():
             '<circle cx="34" cy="36" r="17" fill="#5BCB5B"/><circle cx="64" cy="58" r="15" fill="#5BCB5B"/>'
             '<circle cx="30" cy="30" r="6" fill="#9BE58F"/><circle cx="62" cy="52" r="5" fill="#9BE58F"/>')
     return svg(100, 100, body)
+
+
+def player_ring():
+    """The child's own marble stands out from the ones it collects: a white ring."""
+    return svg(100, 100, '<circle cx="50" cy="50" r="42" fill="#FFFFFF" fill-opacity="0.35" stroke="#3B3355" '
+                         'stroke-width="12"/><circle cx="50" cy="50" r="42" fill="none" stroke="#FFFFFF" '
+                         'stroke-width="7"/>')
 
 
 def maze_shadow(w, h):

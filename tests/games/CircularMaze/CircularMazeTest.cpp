@@ -237,6 +237,23 @@ TEST_F(CircularMazeTest, FlickingAtFullSpeedLetsNoBallThroughAWall) {
   EXPECT_GT(out, 0) << "no ball ever left through a gap";
 }
 
+// A finger that stays down from one maze to the next turns the new maze too,
+// without a jump when it starts.
+TEST_F(CircularMazeTest, AFingerHeldIntoTheNextMazeTurnsItSmoothly) {
+  Press(0);
+  for (int i = 0; i < 240 * 60 && game->CurrentLevel == 0; ++i) Turn((i / 300) % 2 ? -4.f : 4.f, 1);
+  ASSERT_EQ(game->CurrentLevel, 1) << BallsOut() << " balls out" << Stuck();
+  Turn(4, 60);  // the finger goes on round during the pause
+  ASSERT_TRUE(game->_canMove || RunUntil([&] { return game->_canMove; }, 3.f) < 3.f);
+  float fastest = 0;
+  const float before = MazeAngle();
+  Turn(2, 30, [&] { fastest = std::max(fastest, std::abs(Spin())); });
+  // Two frames of finger in one physics step at most: 4 degrees in 0.02 s. A jump would be the 600 cap.
+  EXPECT_LE(fastest, 201.f) << "a jump at the start of the new maze";
+  EXPECT_NEAR(before - MazeAngle(), 60.f, 8.f);
+  Release();
+}
+
 TEST_F(CircularMazeTest, TurningEmptiesSixDifferentMazesTheBarCountsThemAndTheWinIsSaved) {
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE("maze " + std::to_string(k));
