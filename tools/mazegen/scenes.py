@@ -260,7 +260,10 @@ def circular_scene(count, rim):
 def circular_ball():
     return {"objects": [{"name": "Ball", "tag": "Ball", "components": [
         {"type": "engine::CircleCollider", "radius": 0.12, "material": {"friction": 0.1, "bounciness": 0.15}},
-        {"type": "engine::RigidBody", "drag": 0.05, "angularDrag": 0.3, "collisionDetection": "Continuous"},
+        # Box2D sweeps every dynamic body against static and kinematic ones (the
+        # turning maze) in any mode; "Continuous" (a bullet) would add ball
+        # against ball sweeps, which the balls do not need.
+        {"type": "engine::RigidBody", "drag": 0.05, "angularDrag": 0.3, "collisionDetection": "Discrete"},
         {"type": "CircularMaze::CircularMazeBall"},
         {"type": "CollisionSound", "_clip": "Sounds/maze_ball_knock", "_velocityThreshold": 1.5}],
         "children": [{"name": "Picture", "scale": [0.39, 0.39],
