@@ -211,13 +211,19 @@ engine::Routine Controller::FlyToPot(engine::Ref<Item> item, engine::Ref<engine:
   tween.Animate(&item->obj(), 0.5f, Curve::OUT_QUAD, 0, {}, {}, {}, {}, p.y + 3.5f);
   // A little to either side of the pot's middle, so the marbles heap up instead
   // of balancing in one tower.
-  tween.Animate(&item->obj(), 1.f, Curve::LINEAR, 0, {}, {}, {}, p.x + engine::Random::Range(-0.3f, 0.3f));
+  const float x = p.x + engine::Random::Range(-0.3f, 0.3f);
+  engine::RoutineHandle across = tween.Animate(&item->obj(), 1.f, Curve::LINEAR, 0, {}, {}, {}, x);
   co_await engine::Wait::Seconds(0.5f);
   if (!item || !pot) co_return;
-  tween.Animate(&item->obj(), 0.5f, Curve::IN_QUAD, 0, {}, {}, {}, {}, p.y + 1.05f);
-  tween.Animate(&item->obj(), 1.f, Curve::LINEAR, 0, _potScale * s, _potScale * s);
+  engine::RoutineHandle down = tween.Animate(&item->obj(), 0.5f, Curve::IN_QUAD, 0, {}, {}, {}, {}, p.y + 1.05f);
+  engine::RoutineHandle shrink = tween.Animate(&item->obj(), 0.5f, Curve::LINEAR, 0, _potScale * s, _potScale * s);
   co_await engine::Wait::Seconds(0.5f);
   if (!item || !pot) co_return;
+  // The tweens end here: one more step of theirs after the move into the pot
+  // would set the marble's place in the pot's own (scaled) space.
+  for (engine::RoutineHandle* h : {&across, &down, &shrink}) CodeAnimation::Stop(*h);
+  item->obj().SetPosition(Vec2(x, p.y + 1.05f));
+  item->obj().SetLocalScale(Vec3(_potScale * s, _potScale * s, 1));
   engine::Object* heap = pot->Children().empty() ? pot.Get() : pot->Children().front();
   if (static_cast<int>(heap->Children().size()) < _potCapacity) {
     item->AddToPot();

@@ -71,6 +71,10 @@ void Item::AddToPot() {
   if (_rb) {
     _rb->SetConstraints(engine::BodyConstraints::None);
     _rb->SetType(engine::BodyType::Dynamic);
+    // It drops from rest, swept so that it cannot fall through the pot's walls.
+    _rb->SetVelocity({0, 0});
+    _rb->SetAngularVelocity(0);
+    _rb->SetDetection(engine::CollisionDetection::Continuous);
   }
   if (_sp) _sp->sortingOrder = 7;
   if (_col) {

@@ -102,7 +102,8 @@ def game_pot(name, x, icon, wolf):
     def q(x0, y0, x1, y1, t=0.1):
         return [[x0, y0], [x1, y1], [x1 + t * (1 if x1 < 0 else -1), y1], [x0 + t * (1 if x0 < 0 else -1), y0]]
     walls = [q(-0.72, 0.45, -0.52, -0.72), q(0.72, 0.45, 0.52, -0.72),
-             [[-0.6, -0.64], [0.6, -0.64], [0.6, -0.78], [-0.6, -0.78]]]
+             q(-0.72, 0.45, -0.52, -0.72, -0.12), q(0.72, 0.45, 0.52, -0.72, -0.12),
+             [[-0.62, -0.62], [0.62, -0.62], [0.62, -1.0], [-0.62, -1.0]]]
     c = [sprite("art/ui/jars/pot.svg", 5)]
     return {"name": name, "position": [x, POT_Y], "scale": [POT_SCALE, POT_SCALE], "components": c, "children": [
         {"name": "Heap"},

@@ -215,8 +215,16 @@ TEST_F(PacmanGameTest, ADragTourCollectsMarblesWhileTheWolfCollectsItsOwn) {
   EXPECT_EQ(game->_wolfText->text, std::to_string(game->_wolfCounter));
   // The marbles fly into the pots and settle there.
   Frames(150);
-  EXPECT_GT(game->_pelloPot->Children().front()->Children().size(), 0u);
-  EXPECT_GT(game->_wolfPot->Children().front()->Children().size(), 0u);
+  for (engine::Object* pot : {game->_pelloPot.Get(), game->_wolfPot.Get()}) {
+    const auto& heap = pot->Children().front()->Children();
+    EXPECT_GT(heap.size(), 0u);
+    for (engine::Object* m : heap) {
+      const Vec2 d = m->Position2() - pot->Position2();
+      EXPECT_LT(std::abs(d.x), 0.65f) << m->name << " is not in " << pot->name;
+      EXPECT_GT(d.y, -0.85f) << m->name << " fell through " << pot->name;
+      EXPECT_LT(d.y, 0.6f) << m->name;
+    }
+  }
   // The next maze is another one, and play goes on.
   WaitForPlay();
   ASSERT_EQ(game->PlayedMazes.size(), 2u);
