@@ -32,12 +32,13 @@ def camera(colour):
 
 def label(name, x, y, text="0"):
     return {"name": name, "position": [x, y], "scale": [0.01, 0.01], "components": [
-        {"type": "engine::Canvas", "renderMode": "WorldSpace", "referenceResolution": [120, 90], "sortingOrder": 10}],
+        {"type": "engine::Canvas", "renderMode": "WorldSpace", "referenceResolution": [88, 80], "sortingOrder": 10}],
         "children": [{"name": "Label", "components": [
             {"type": "engine::RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
              "sizeDelta": [0, 0]},
-            {"type": "engine::Text", "text": text, "fontSize": 58, "color": "#FFFFFFFF", "bold": True,
-             "outlineWidth": 4, "outlineColor": "#3B3355FF"}]}]}
+            # Three-digit scores shrink to stay on the badge.
+            {"type": "engine::Text", "text": text, "fontSize": 56, "color": "#FFFFFFFF", "bold": True,
+             "outlineWidth": 4, "outlineColor": "#3B3355FF", "autoSize": True, "minFontSize": 22}]}]}
 
 
 def figure(name, skeleton, x, scale, flip=False, wolf=False, from_main=False):
