@@ -324,14 +324,14 @@ def outputs():
     files["scenes/CircularMaze.json"] = json.dumps(scenes.circular_scene(CIRCLE_COUNT, RADII[-1]), indent=1) + "\n"
     files["templates/CircularMaze/Ball.json"] = json.dumps(scenes.circular_ball(), indent=1) + "\n"
     files["art/games/pacman/garden.svg"] = scenes.garden()
-    files["art/games/pacman/garden.json"] = json.dumps({"size": [13.333, 10]}) + "\n"
+    files["art/games/pacman/garden.json"] = json.dumps({"size": [18.333, 10]}) + "\n"
     files["art/games/pacman/floor_a.svg"] = scenes.floor(True)
     files["art/games/pacman/floor_b.svg"] = scenes.floor(False)
     files["art/games/pacman/hedge.svg"] = scenes.hedge()
     files["art/games/pacman/player_ring.svg"] = scenes.player_ring()
     files["art/games/pacman/maze_shadow.svg"] = scenes.maze_shadow(GRID_W * CELL, GRID_H * CELL)
     files["art/games/circularmaze/backdrop.svg"] = scenes.backdrop()
-    files["art/games/circularmaze/backdrop.json"] = json.dumps({"size": [13.333, 10]}) + "\n"
+    files["art/games/circularmaze/backdrop.json"] = json.dumps({"size": [18.333, 10]}) + "\n"
     rim, size = scenes.rim_art(RADII[-1])
     files["art/games/circularmaze/rim.svg"] = rim
     files["art/games/circularmaze/rim.json"] = json.dumps({"size": [size, size]}) + "\n"

@@ -69,8 +69,8 @@ def end_of_match():
         "children": [
             {"name": "Overlay", "active": False, "scale": [15, 11],
              "components": [sprite("art/games/marbles/overlay.svg", 0, "Overlay", color="#FFF6E5D9")]},
-            pot("WolfPot", 9, "art/characters/Wolf/jar_icon.svg"),
-            pot("PelloPot", -9, "art/characters/Pello/jar_icon.svg"),
+            pot("WolfPot", 11, "art/characters/Wolf/jar_icon.svg"),
+            pot("PelloPot", -11, "art/characters/Pello/jar_icon.svg"),
             {"name": "Star", "position": [0, 0.2, 0], "components": [sprite("art/ui/icons/star.svg", 8, "Overlay")]},
             {"name": "Confetti", "position": [0, 0.2], "components": [{
                 "type": "engine::ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.5,
@@ -78,10 +78,10 @@ def end_of_match():
                 "startSpeed": [3, 7], "startSize": [0.3, 0.55], "startRotation": [0, 360],
                 "angularVelocity": [-180, 180], "gravityModifier": 0.6, "shape": "Circle", "radius": 0.4,
                 "sizeOverLifetime": [1, 0.5], "sprites": CONFETTI, "sortingLayer": "Overlay", "sortingOrder": 30}]},
-            {"name": "Character", "position": [-9, -3.2], "scale": [0.85, 0.85], "components": [{
+            {"name": "Character", "position": [-11, -3.2], "scale": [0.85, 0.85], "components": [{
                 "type": "engine::SkeletonAnimation", "skeletonData": "skeletons/Pello", "animationName": "idle",
                 "loop": True, "sortingLayer": "Overlay", "sortingOrder": 10}]},
-            {"name": "Wolf", "position": [9, -3.2], "scale": [0.85, 0.85], "components": [{
+            {"name": "Wolf", "position": [11, -3.2], "scale": [0.85, 0.85], "components": [{
                 "type": "engine::SkeletonAnimation", "skeletonData": "skeletons/Wolf", "animationName": "idle",
                 "loop": True, "scaleX": -1, "sortingLayer": "Overlay", "sortingOrder": 10}]}]}
 
@@ -281,21 +281,21 @@ def svg(w, h, body):
 def garden():
     rnd = __import__("random").Random(7)
     tufts = ""
-    for _ in range(70):
-        x, y = rnd.uniform(0, 1600), rnd.uniform(0, 1200)
+    for _ in range(96):
+        x, y = rnd.uniform(0, 2200), rnd.uniform(0, 1200)
         tufts += (f'<path d="M{x:.0f},{y:.0f} q-6,-18 -2,-26 M{x:.0f},{y:.0f} q2,-20 8,-28 M{x:.0f},{y:.0f} '
                   f'q8,-14 16,-18" fill="none" stroke="#4FAE45" stroke-width="5" stroke-linecap="round"/>')
     flowers = ""
-    for _ in range(26):
-        x, y = rnd.uniform(0, 1600), rnd.uniform(0, 1200)
+    for _ in range(36):
+        x, y = rnd.uniform(0, 2200), rnd.uniform(0, 1200)
         col = rnd.choice(["#FFFFFF", "#FFD23F", "#FF70A6"])
         flowers += "".join(f'<circle cx="{x + 9 * math.cos(a):.0f}" cy="{y + 9 * math.sin(a):.0f}" r="7" fill="{col}"/>'
                            for a in (0, 1.26, 2.51, 3.77, 5.03))
         flowers += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="6" fill="#FF9F1C"/>'
     body = ('<defs><radialGradient id="g" cx="50%" cy="45%" r="70%"><stop offset="0" stop-color="#92E36A"/>'
             '<stop offset="1" stop-color="#63C24F"/></radialGradient></defs>'
-            f'<rect width="1600" height="1200" fill="url(#g)"/>{tufts}{flowers}')
-    return svg(1600, 1200, body)
+            f'<rect width="2200" height="1200" fill="url(#g)"/>{tufts}{flowers}')
+    return svg(2200, 1200, body)
 
 
 def floor(light):
@@ -328,17 +328,17 @@ def maze_shadow(w, h):
 def backdrop():
     rnd = __import__("random").Random(11)
     clouds = ""
-    for _ in range(9):
-        x, y, s = rnd.uniform(0, 1600), rnd.uniform(0, 1200), rnd.uniform(0.6, 1.3)
+    for _ in range(12):
+        x, y, s = rnd.uniform(0, 2200), rnd.uniform(0, 1200), rnd.uniform(0.6, 1.3)
         clouds += (f'<g transform="translate({x:.0f},{y:.0f}) scale({s:.2f})" fill="#FFFFFF" opacity="0.75">'
                    '<circle cx="0" cy="0" r="40"/><circle cx="45" cy="-15" r="50"/><circle cx="95" cy="0" r="38"/>'
                    '<rect x="0" y="-5" width="95" height="43"/></g>')
     body = ('<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8FD6FA"/>'
             '<stop offset="1" stop-color="#E3F6FF"/></linearGradient></defs>'
-            f'<rect width="1600" height="1200" fill="url(#s)"/>{clouds}'
-            '<path d="M0,1010 Q400,930 800,1000 T1600,990 L1600,1200 L0,1200 Z" fill="#7ED957"/>'
-            '<path d="M0,1060 Q500,1000 900,1070 T1600,1050 L1600,1200 L0,1200 Z" fill="#5BCB5B"/>')
-    return svg(1600, 1200, body)
+            f'<rect width="2200" height="1200" fill="url(#s)"/>{clouds}'
+            '<path d="M0,1010 Q500,930 1100,1000 T2200,990 L2200,1200 L0,1200 Z" fill="#7ED957"/>'
+            '<path d="M0,1060 Q600,1000 1200,1070 T2200,1050 L2200,1200 L0,1200 Z" fill="#5BCB5B"/>')
+    return svg(2200, 1200, body)
 
 
 def rim_art(rim):
