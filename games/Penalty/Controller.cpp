@@ -84,6 +84,7 @@ void Controller::Fields(engine::FieldList& f) {
       .Add("_cameraShake", &Controller::_cameraShake)
       .Add("_progressBar", &Controller::_progressBar)
       .Add("_lakeBubbles", &Controller::_lakeBubbles)
+      .Add("_lakeFront", &Controller::_lakeFront)
       .Add("_countDown", &Controller::_countDown)
       .Add("_indexPool", &Controller::_indexPool)
       .Add("_fails", &Controller::_fails)
@@ -375,6 +376,7 @@ engine::Routine Controller::GoalPointTimeoutRoutine(engine::Ref<GoalPoint> goalP
   co_await engine::Wait::Seconds(0.3f);
   if (_realCage && Tween()) Tween()->Animate(_realCage.Get(), 0.5f, Curve::IN_QUAD, 0, {}, {}, {}, {}, _cageFallY);
   co_await engine::Wait::Seconds(0.4f);
+  if (_lakeFront) _lakeFront->SetActive(true);
   if (_splashParticles) _splashParticles->Play();
   if (_splash) ManagerSound::PlaySound(_splash.ptr, false);
   ForFriends([](Who w) { CharacterExpressions::PlayCharacterExpression(Expr::FEAR, w); });

@@ -64,6 +64,7 @@ class Controller : public Level {
   engine::Ref<CameraShake> _cameraShake;
   engine::Ref<ProgressBar> _progressBar;
   engine::Ref<engine::Object> _lakeBubbles;
+  engine::Ref<engine::Object> _lakeFront;  // water drawn over the sunk cage
   engine::Ref<FullScreenCountDown> _countDown;
   int _indexPool = 0;
   std::vector<engine::Ref<GoalPoint>> _poolGoalPoints;

@@ -15,7 +15,8 @@ namespace Running {
 void CollisionReduce::Fields(engine::FieldList& f) {
   f.Add("_forcePosition", &CollisionReduce::_forcePosition)
       .Add("_yViewportPos", &CollisionReduce::_yViewportPos)
-      .Add("_touching", &CollisionReduce::_touching);
+      .Add("_touching", &CollisionReduce::_touching)
+      .Add("_contacts", &CollisionReduce::_contacts);
 }
 
 void CollisionReduce::Start() {
@@ -28,6 +29,7 @@ void CollisionReduce::OnCollisionEnter(const engine::Collision& c) {
   Controller* game = Controller::Instance.Get();
   if (c.OtherTag() != "Player" || !game || !game->StartGame) return;
   _touching = true;
+  ++_contacts;
   if (game->Wolf) game->Wolf->AccelerateByParallax(game->XRobotAccelerateWhenPlayerStops);
   game->ModifySingleParallax(0.f, 0.f, 0.f);
   game->ModifyLevelSpeed(0);

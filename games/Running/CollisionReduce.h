@@ -11,6 +11,7 @@ class CollisionReduce : public engine::Component {
   bool _forcePosition = true;
   float _yViewportPos = 0;
   bool _touching = false;
+  int _contacts = 0;  // times the aircraft touched it
   static void Fields(engine::FieldList& f);
 
   void Start() override;

@@ -222,7 +222,8 @@ void Controller::InitGame() {
   if (_level) _level->Init(_iterations);
   _level = nullptr;
   --_iterations;
-  if (Player && Player->RB2D) Player->RB2D->SetKinematic(false);
+  // The aircraft hovers at its start height until the child's first press:
+  // a child who waits for the hand does not crash into the ground at once.
   StartGame = true;
   CreateLevel();
 }
@@ -263,6 +264,7 @@ void Controller::Update2() {
   if (!StartGame) return;
   if (engine::Input::PointerDown()) {
     _enabledHand = false;
+    if (Player && Player->RB2D && Player->RB2D->IsKinematic()) Player->RB2D->SetKinematic(false);
     _routine.Stop();
     _routine = StartRoutine(Rotation(15));
     if (Player) Player->AccelerateEngine(false);
@@ -471,8 +473,11 @@ engine::Routine Controller::EndLevelRoutine(Vec3 pos, Vec3 crashPos) {
       _characterSelected->SetAnimation(0, "sad", true);
     }
     if (_inGameCharacterWolf) _inGameCharacterWolf->StartWinAnimation(true, true);
-    // The craft's win loop carries the event that plays the wolf's win voice.
-    if (Wolf && Wolf->_skeletonObject) Wolf->_skeletonObject->SetAnimation(0, "win", true);
+    // The craft's gloating wiggle carries the event that plays the wolf's win voice (once).
+    if (Wolf && Wolf->_skeletonObject) {
+      Wolf->_skeletonObject->SetAnimation(0, "win", false);
+      Wolf->_skeletonObject->AddAnimation(0, "idle", true, 0);
+    }
   }
   if (_mask) _mask->SetActive(false);
   const float d = wolfX > playerX ? 2.f : 2.5f;

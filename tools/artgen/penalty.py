@@ -142,6 +142,15 @@ def cage():
         pivot=[0.5, 0.0], size=[0.2, 4.0])
 
 
+def lake_front():
+    """The lake's water drawn in front of the cage once it has fallen in: the same
+    ellipse as the background's lake, a little see-through, with a ripple."""
+    lake = "#5FC3E8"
+    body = [ellipse(190, 70, 180, 62, fill=lake, op=0.88), ellipse(160, 50, 90, 16, fill=light(lake), op=0.7),
+            ellipse(190, 70, 180, 62, stroke=outline(lake), sw=SW, op=0.5)]
+    out("lake_front", 380, 140, body, size=[3.8, 1.4])
+
+
 def drops():
     out("drop", 40, 40, [circle(20, 20, 16, fill="#8FD8F5"), circle(14, 14, 5, fill=WHITE, op=0.8)], size=[0.3, 0.3])
     out("bubble", 40, 40, [circle(20, 20, 16, stroke="#DDF6FF", sw=4), circle(14, 14, 4, fill=WHITE)], size=[0.22, 0.22])
@@ -156,6 +165,7 @@ def main():
     goal_point()
     ball()
     cage()
+    lake_front()
     drops()
 
 

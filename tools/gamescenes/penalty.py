@@ -28,7 +28,7 @@ def templates():
 
 
 def scene():
-    friends = [O(f"Friend{i + 1}", pos=(x, -0.98), comps=[SK("skeletons/Odrin", "jail1", True, 3, scaleX=0.3, scaleY=0.3)])
+    friends = [O(f"Friend{i + 1}", pos=(x, -0.98), comps=[SK("skeletons/Odrin", "jail1", True, 3, scaleX=0.33, scaleY=0.33)])
                for i, x in enumerate((-0.55, 0.0, 0.55))]
     stage = O("Stage", children=[
         O("Pitch", comps=[SR(A + "pitch.svg", 0, "Background")]),
@@ -36,16 +36,17 @@ def scene():
         O("Mouth", pos=ARC, scale=(6.4, 1.0), comps=[SR(A + "mouth.svg", 0, color="#FFFFFF00")]),
         O("Arc", pos=ARC, comps=[SR(A + "arc.svg", 2, color="#FFFFFF00")]),
         O("Keeper", pos=(0, -2.75), comps=[SK("skeletons/Pello", "idle_defense", True, 5, scaleX=0.85, scaleY=0.85)]),
-        O("CageRig", pos=(-5.2, 0.95), children=[
+        O("CageRig", pos=(-5.2, 0.95), scale=1.15, children=[
             O("Rope", pos=(0, 1.0), comps=[SR(A + "rope.svg", 1)]),
             O("RealCage", children=[O("Back", comps=[SR(A + "cage_back.svg", 2)])] + friends +
               [O("Bars", comps=[SR(A + "cage_front.svg", 4)])])]),
+        O("LakeFront", pos=(-5.6, -2.6), active=False, comps=[SR(A + "lake_front.svg", 6)]),
         O("LakeBubbles", pos=(-5.6, -2.55), comps=[{"type": "engine::ParticleSystem", "playOnAwake": True, "looping": True,
                                                     "rateOverTime": 2, "startLifetime": [0.8, 1.4],
                                                     "startSpeed": [0.1, 0.3], "startSize": [0.12, 0.22],
                                                     "shape": "Box", "boxSize": [2.6, 0.3], "gravityModifier": -0.05,
                                                     "sprites": [A + "bubble.svg"], "sortingOrder": 1}]),
-        O("Wolf", pos=(5.0, -3.55), comps=[SK("skeletons/Wolf", "idle", True, 8, scaleX=-0.8, scaleY=0.8)]),
+        O("Wolf", pos=(4.75, -3.55), comps=[SK("skeletons/Wolf", "idle", True, 8, scaleX=-0.68, scaleY=0.68)]),
         O("Saves", children=[
             O("LeftHigh", pos=(-1.9, 0.85)), O("LeftMiddle", pos=(-2.3, -0.15)), O("LeftLow", pos=(-2.3, -1.4)),
             O("RightHigh", pos=(1.9, 0.85)), O("RightMiddle", pos=(2.3, -0.15)), O("RightLow", pos=(2.3, -1.4)),
@@ -56,8 +57,8 @@ def scene():
     ])
     objs = [camera(), stage,
             O("WolfIntroPanel", active=False, children=[
-                O("Glow", pos=(0, -0.6), comps=[SR(A + "glow.svg", 50, "Overlay")]),
-                O("WolfIntro", pos=(0, -3.9), comps=[SK("skeletons/Wolf", "evil", True, 51, "Overlay", scaleX=1.5, scaleY=1.5)])]),
+                O("WolfIntro", pos=(0, -3.9), comps=[SK("skeletons/Wolf", "evil", True, 51, "Overlay", scaleX=1.5, scaleY=1.5)],
+                  children=[O("Glow", pos=(0, 3.3), comps=[SR(A + "glow.svg", 50, "Overlay")])])]),
             progress_bar((5.95, 0.3), active=False)]
     objs += effects()
     objs.append(countdown(active=False))
@@ -69,11 +70,11 @@ def scene():
         "_angle": [168, 12], "_blockAngles": [100, 80],
         "_wolfIntro": "WolfIntroPanel/WolfIntro", "_sceneParent": "Stage", "_zoomPosition": [9.2, -0.4, 0],
         "_restY": 0, "_bracket": "Stage/Arc:engine::SpriteRenderer", "_wolf": "Stage/Wolf:engine::SkeletonAnimation",
-        "_one": "#FFFFFFFF", "_two": "#FFFFFF00", "_goodAction": ["jump", "jump2", "win"],
+        "_one": "#FFFFFF00", "_two": "#FFFFFFFF", "_goodAction": ["jump", "jump2", "win"],
         "_goalArea": "Stage/Mouth:engine::SpriteRenderer",
         "_characterSelected": "Stage/Keeper:engine::SkeletonAnimation",
         "_charactersJail": [f"Stage/CageRig/RealCage/Friend{i}:engine::SkeletonAnimation" for i in (1, 2, 3)],
-        "_cage": "Stage/CageRig", "_realCage": "Stage/CageRig/RealCage", "_cageFallY": -2.9,
+        "_cage": "Stage/CageRig", "_realCage": "Stage/CageRig/RealCage", "_cageFallY": -2.5, "_lakeFront": "Stage/LakeFront",
         "_fatalGoalPointer": "Stage/Saves/Net", "_maxfails": 3, "_maxPool": 7,
         "_shotParticle": "Stage/ShotParticle:engine::ParticleSystem",
         "_splashParticles": "Stage/Splash:engine::ParticleSystem",

@@ -110,7 +110,8 @@ def scene():
             O("Pilot", pos=(0.08, -0.25), comps=[SK("skeletons/Pello", "ship_idle", True, 11, scaleX=0.36, scaleY=0.36)]),
             O("Hull", pos=(0, 0), comps=[SR(A + "ship_pello.svg", 12)]),
         ])]))
-    objs.append(O("Wolf", comps=[{"type": "Running::Wolf", "_time": 1.3, "_initialXPos": 0.1, "_yMinMax": [0.9, 1.3],
+    # the wolf flies the upper lane, drawn behind the child's aircraft (farther away), a little smaller
+    objs.append(O("Wolf", scale=0.85, comps=[{"type": "Running::Wolf", "_time": 1.3, "_initialXPos": -0.3, "_yMinMax": [1.55, 1.85],
                                   "_movementNoise": 1,
                                   "_curveAcce": {"keys": [{"time": 0, "value": 0, "in": 0, "out": 0},
                                                           {"time": 1, "value": 1, "in": 2, "out": 0}]},
@@ -120,13 +121,13 @@ def scene():
                                   "_smokeParticles": ["Wolf/Smoke:engine::ParticleSystem"],
                                   "_crashFX": "Sounds/crash", "_winFX": "Voices/Wolf/win_1"}],
                    children=[
-                       O("Pilot", pos=(0.05, -0.3), comps=[SK("skeletons/Wolf", "idle", True, 13, scaleX=-0.34, scaleY=0.34)]),
-                       O("Craft", comps=[SK("skeletons/WolfCraft", "idle", True, 14)]),
+                       O("Pilot", pos=(0.05, -0.3), comps=[SK("skeletons/Wolf", "idle", True, 4, scaleX=-0.34, scaleY=0.34)]),
+                       O("Craft", comps=[SK("skeletons/WolfCraft", "idle", True, 5)]),
                        O("Smoke", pos=(-0.9, 0.1), comps=[{"type": "engine::ParticleSystem", "playOnAwake": False,
                                                           "looping": True, "rateOverTime": 14,
                                                           "startLifetime": [0.6, 1.1], "startSpeed": [0.4, 1.0],
                                                           "startSize": [0.3, 0.6], "gravityModifier": -0.2,
-                                                          "sprites": [A + "smoke.svg"], "sortingOrder": 15,
+                                                          "sprites": [A + "smoke.svg"], "sortingOrder": 6,
                                                           "sizeOverLifetime": [0.6, 1.4]}])]))
     objs.append(O("WolfIndicator", active=False, comps=[{"type": "Running::WolfIndicator", "_wolf": "Wolf",
                                                           "_leftIndicator": "WolfIndicator/Left",
@@ -138,12 +139,12 @@ def scene():
                             O("Left", comps=[SR(A + "arrow_right.svg", 40, "Overlay", flipX=True)],
                               children=[O("Face", pos=(0.08, 0), scale=0.42,
                                           comps=[SR("art/characters/Wolf/jar_icon.svg", 41, "Overlay")])])]))
-    objs.append(O("Map", pos=(0, 3.25), comps=[SR(A + "map.svg", 30, "Overlay")],
+    objs.append(O("Map", pos=(3.7, 3.3), scale=0.62, comps=[SR(A + "map.svg", 30, "Overlay")],
                   children=[O("Marker", pos=(-2.8, 0.02), comps=[SR(A + "marker_pello.svg", 31, "Overlay")])]))
     objs.append(O("WolfFigure", comps=[{"type": "engine::SpriteRenderer", "sortingOrder": 20, "sortingLayer": "Overlay"},
                                        {"type": "InGameCharacter", "_possibleCharacters": ["skeletons/Wolf"],
                                         "_anchorX": "Center", "_anchorY": "Center",
-                                        "_hidePositionOriginal": [5.9, -6.5, 0], "_showPositionOriginal": [5.5, -3.9, 0],
+                                        "_hidePositionOriginal": [5.9, -8.5, 0], "_showPositionOriginal": [5.5, -3.9, 0],
                                         "_scale": 0.62, "_flipX": True, "_expostitionTime": 1.0,
                                         "_winAudioClips": ["Voices/Wolf/win_1", "Voices/Wolf/win_2"]}]))
     objs += effects()
@@ -151,7 +152,7 @@ def scene():
     objs.append(O("Controller", comps=[{
         "type": "Running::Controller", "GameName": "AIRCRAFT_RACE", "backgroundSound": "Music/game",
         "instructionSound": "Narrations/en/aircraft_race_instruction",
-        "Player": "Aircraft:Running::Player", "_force": 17, "_initPos": [0.24, 0.52, 0],
+        "Player": "Aircraft:Running::Player", "_force": 20, "_initPos": [0.3, 0.5, 0],
         "_characterSelected": "Aircraft/Body/Pilot:engine::SkeletonAnimation", "_shipsConfig": ship_configs(),
         "WolfIndicator": "WolfIndicator:Running::WolfIndicator", "Wolf": "Wolf:Running::Wolf",
         "_floorPa": "Floor:SingleParallax", "_backgroundPa": "NearHills:SingleParallax",
@@ -166,7 +167,7 @@ def scene():
         "Fires": ["Aircraft/Body/Flame1:engine::SkeletonAnimation"],
         "_colliders": ["Aircraft:engine::CapsuleCollider"],
         "_playTime": 30, "_finishLead": 1, "VelocityBase": 3, "_reducedVelocity": 0.5, "_incrementedVelocity": 10,
-        "RecoverVelocity": 1, "XRobotAccelerateWhenPlayerStops": 2, "_iterations": 100, "_maxLevelsAtSameTime": 3,
+        "RecoverVelocity": 1, "XRobotAccelerateWhenPlayerStops": 1.2, "_iterations": 100, "_maxLevelsAtSameTime": 3,
         "_levels": ["templates/Running/StartSegment.json", "templates/Running/MiddleSegment1.json",
                     "templates/Running/MiddleSegment2.json", "templates/Running/MiddleSegment3.json",
                     "templates/Running/FinishSegment.json"],

@@ -190,7 +190,7 @@ TEST_F(RunningRaceTest, ObstaclesSlowTheAircraftTheWolfGainsAndTheRaceIsLost) {
   EXPECT_FALSE(game->Victory);
   EXPECT_GE(finishSeenAt, game->_playTime) << "without boosts the finish comes in only after the play time";
   EXPECT_LE(maxSegments, 3);
-  EXPECT_GE(game->Wolf->_winVoices, 1) << "the craft's win animation sends the voice event";
+  EXPECT_EQ(game->Wolf->_winVoices, 1) << "the craft's win animation sends the voice event, once";
   EXPECT_FALSE(Profiles::ProfileManager::Instance().CheckIfGameCompleted(Main::CurrentProfile(),
                                                                          Profiles::GameData::Games::AIRCRAFT_RACE));
 }
