@@ -150,12 +150,14 @@ void Wolf::WinVoice() {
   if (_winFX) ManagerSound::PlaySound(_winFX.ptr, false);
 }
 
-void Wolf::OnBecameVisible() {
-  if (Controller* c = Controller::Instance.Get()) c->EnableWolfIndicator(false);
-}
-
-void Wolf::OnBecameInvisible() {
-  if (Controller* c = Controller::Instance.Get()) c->EnableWolfIndicator(true);
+void Wolf::LateUpdate() {
+  Controller* c = Controller::Instance.Get();
+  engine::Camera* cam = engine::Camera::Main();
+  if (!c || !cam || !c->StartGame || !c->WolfIndicator) return;
+  engine::Rect box;
+  bool seen = _skeletonObject && _skeletonObject->WorldBounds(box) ? cam->ViewRect().Overlaps(box)
+                                                                    : cam->ViewRect().Contains(obj().Position2());
+  if (c->WolfIndicator->obj().ActiveSelf() == seen) c->EnableWolfIndicator(!seen);
 }
 
 }  // namespace Running

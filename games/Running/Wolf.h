@@ -37,8 +37,8 @@ class Wolf : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnBecameVisible() override;
-  void OnBecameInvisible() override;
+  // Shows the indicator while the craft is out of the camera's view, hides it when it comes back.
+  void LateUpdate() override;
 
   engine::Routine Movement(bool trapImpact);
   void AccelerateByParallax(float accelerate);

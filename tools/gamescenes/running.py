@@ -112,7 +112,7 @@ def scene():
         ])]))
     # the wolf flies the upper lane, drawn behind the child's aircraft (farther away), a little smaller
     objs.append(O("Wolf", scale=0.85, comps=[{"type": "Running::Wolf", "_time": 1.3, "_initialXPos": -0.3, "_yMinMax": [1.55, 1.85],
-                                  "_movementNoise": 1,
+                                  "_movementNoise": 0.6,
                                   "_curveAcce": {"keys": [{"time": 0, "value": 0, "in": 0, "out": 0},
                                                           {"time": 1, "value": 1, "in": 2, "out": 0}]},
                                   "_curveDesacce": {"keys": [{"time": 0, "value": 0, "in": 0, "out": 2},
@@ -158,9 +158,10 @@ def scene():
         "_floorPa": "Floor:SingleParallax", "_backgroundPa": "NearHills:SingleParallax",
         "_background2Pa": "FarHills:SingleParallax", "_cloudsPa": "Clouds:SingleParallax",
         "_map": "Map/Marker",
+        # three boosts for every two obstacles: a child who steers a little beats the wolf
         "Items": ["templates/Running/StormCloud.json", "templates/Running/Trap.json",
                   "templates/Running/BoostStar.json", "templates/Running/BoostStar.json",
-                  "templates/Running/StormCloud.json"],
+                  "templates/Running/BoostStar.json"],
         "CameraShake": "Main Camera:CameraShake",
         "_interiorShip": "Aircraft/Body/Cockpit:engine::SpriteRenderer",
         "_exteriorShip": "Aircraft/Body/Hull:engine::SpriteRenderer",

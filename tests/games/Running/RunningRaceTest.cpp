@@ -15,6 +15,7 @@
 #include "games/Running/Ground.h"
 #include "games/Running/Player.h"
 #include "games/Running/Wolf.h"
+#include "games/Running/WolfIndicator.h"
 #include "platform/asset/Assets.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -122,6 +123,18 @@ struct RunningRaceTest : level_test::LevelFixture {
     return item;
   }
   float WolfX() const { return game->Wolf->obj().Position().x; }
+  bool WolfOffScreen() const { return game->WolfIndicator->obj().ActiveSelf(); }
+  // The wolf's answer to an obstacle (it gains) or a boost (it falls back): on screen it moves
+  // by R x V in each half of the surge; off screen it moves only when the event favours its
+  // approach, by half the gap, and otherwise stays where it is.
+  void ExpectSurge(bool obstacle, bool offBefore, float before, float after, int i) const {
+    const float aircraft = game->PlayerPosition().x, dir = obstacle ? 1.f : -1.f;
+    const bool waits = offBefore && (obstacle ? before > aircraft : before < aircraft);
+    if (waits)
+      EXPECT_NEAR(after, before, 0.5f) << "event " << i << ": off screen, it waits";
+    else
+      EXPECT_GT((after - before) * dir, 1.5f) << "event " << i << " from " << before << (offBefore ? " (off screen)" : "");
+  }
 };
 
 TEST_F(RunningRaceTest, AWholeRaceWithBoostsIsWonAndTheSaveHoldsIt) {
@@ -136,6 +149,7 @@ TEST_F(RunningRaceTest, AWholeRaceWithBoostsIsWonAndTheSaveHoldsIt) {
   for (int i = 0; i < 2; ++i) {
     Fly(4, 0.3f);
     const float wolfBefore = WolfX();
+    const bool offBefore = WolfOffScreen();
     ASSERT_TRUE(PutAhead("templates/Running/BoostStar.json"));
     float fastest = 0;
     Fly(2.5f, 0.3f, [&] {
@@ -143,8 +157,7 @@ TEST_F(RunningRaceTest, AWholeRaceWithBoostsIsWonAndTheSaveHoldsIt) {
       return false;
     });
     EXPECT_GE(fastest, 9.f) << "boost " << i;
-    // It falls back, as far as the left edge of its range (viewport 0.1) allows.
-    EXPECT_LE(WolfX(), std::max(game->Wolf->_xLeft + 0.05f, wolfBefore - 1.5f)) << "boost " << i;
+    ExpectSurge(false, offBefore, wolfBefore, WolfX(), i);
   }
   EXPECT_EQ(game->Player->_boosts, 2);
 
@@ -169,6 +182,7 @@ TEST_F(RunningRaceTest, ObstaclesSlowTheAircraftTheWolfGainsAndTheRaceIsLost) {
   Fly(2, 0.0f);
   for (int i = 0; i < 3; ++i) {
     const float wolfBefore = WolfX();
+    const bool offBefore = WolfOffScreen();
     ASSERT_TRUE(PutAhead(i == 1 ? "templates/Running/Trap.json" : "templates/Running/StormCloud.json"));
     // The speed drops for about a second, then recovers to cruise.
     float before = game->_currTime, atHit = -1;
@@ -181,9 +195,14 @@ TEST_F(RunningRaceTest, ObstaclesSlowTheAircraftTheWolfGainsAndTheRaceIsLost) {
     EXPECT_NEAR(atHit, std::max(0.f, before - 2), 0.05f) << "the obstacle takes 2 s off the counted time";
     Fly(2.5f, 0.0f);
     EXPECT_NEAR(game->VelocityBaseModify, game->VelocityBase, 0.01f) << "the track recovers";
-    EXPECT_GT(WolfX(), wolfBefore + 2) << "obstacle " << i;
+    ExpectSurge(true, offBefore, wolfBefore, WolfX(), i);
   }
   EXPECT_EQ(game->Player->_hits, 3);
+  // Far ahead and out of view: the arrow on the right edge shows where he is, at his height.
+  EXPECT_GT(WolfX(), engine::Camera::Main()->ViewRect().x + engine::Camera::Main()->ViewRect().w);
+  EXPECT_TRUE(game->WolfIndicator->obj().ActiveSelf());
+  EXPECT_TRUE(game->WolfIndicator->_right);
+  EXPECT_NEAR(game->WolfIndicator->obj().Position().y, game->Wolf->obj().Position().y, 1e-3f);
   Fly(120, 0.0f, [&] { return game->GameFinished; });
   ASSERT_TRUE(game->GameFinished);
   EXPECT_FALSE(game->_winGame);
