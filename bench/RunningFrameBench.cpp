@@ -24,6 +24,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Storage.h"
+#include "tests/app/AppFixture.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ Running::Controller* LoadRace(SDL_Renderer* r) {
   engine::SceneFile::RegisterLoader();
   engine::SceneManager::RegisterFolder("scenes");
   engine::SceneManager::Load("Running");
+  // The hub's tween engine (pulses, bobs, dives and flights are tweens), kept across the load.
+  engine::World::Get().KeepAlive(&app_test::MakeTweenEngine()->obj());
   engine::Engine::EndFrame();
   for (int i = 0; i < 5; ++i) engine::Engine::Frame(kFrame, r);
   Running::Controller* c = Running::Controller::Instance.Get();

@@ -65,7 +65,7 @@ def templates():
 
     write("templates/Running/StormCloud.json",
           item("StormCloud", "Enemy", O("Look", comps=[SR(A + "cloud_storm.svg", 5)]),
-               {"_animation": True, "_sprites": [A + "cloud_storm.svg", A + "cloud_rain.svg"],
+               {"_animation": False, "_sprites": [A + "cloud_storm.svg", A + "cloud_rain.svg"],
                 "_audio": "Sounds/hit", "_explosionFX": "Sounds/crash"}, 0.55, [A + "puff.svg"]))
     write("templates/Running/Trap.json",
           item("Trap", "Enemy", O("Look", comps=[SK("skeletons/Trap", "open_close", True, 5)]),
@@ -73,7 +73,7 @@ def templates():
                0.5, [A + "puff.svg"]))
     write("templates/Running/BoostStar.json",
           item("BoostStar", "PowerUp", O("Look", comps=[SR(A + "boost_star.svg", 5)]),
-               {"_animation": True, "_sprites": [A + "boost_star.svg", A + "boost_bolt.svg", A + "boost_ring.svg"],
+               {"_animation": False, "_sprites": [A + "boost_star.svg", A + "boost_bolt.svg", A + "boost_ring.svg"],
                 "_audio": "Sounds/powerup"}, 0.55))
 
 

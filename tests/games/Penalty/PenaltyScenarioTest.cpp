@@ -54,7 +54,7 @@ TEST(PenaltyScenarioTest, WithoutTapsEveryPointIsAGoalAndTheGameIsLost) {
   auto r = testing_support::RunScenario("penalty-lose", R"(
 wait 12.5 seconds
 screenshot {dir}/goal.png
-wait 6 seconds
+wait 8.5 seconds
 screenshot {dir}/lost.png
 dump {dir}/end.json
 quit
