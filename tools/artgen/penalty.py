@@ -93,7 +93,6 @@ def goal():
     body.append(rect(gx(-3.6) - 11, gy(2.0), gx(3.6) - gx(-3.6) + 22, 22, 8, fill=post, stroke=outline("#C8CCD8"), sw=SW))
     body.append(path(f"M{gx(-3.4)},{gy(1.95)} L{gx(3.4)},{gy(1.95)}", stroke=WHITE, sw=4, op=0.9))
     out("goal", w, h, body, size=[7.8, 5.0])
-    out("mouth", 100, 100, [rect(0, 0, 100, 100, fill=WHITE, op=0)], size=[1, 1])
 
 
 def arc():

@@ -33,7 +33,8 @@ def scene():
     stage = O("Stage", children=[
         O("Pitch", comps=[SR(A + "pitch.svg", 0, "Background")]),
         O("Goal", pos=(0, -0.4), comps=[SR(A + "goal.svg", 1)]),
-        O("Mouth", pos=ARC, scale=(6.4, 1.0), comps=[SR(A + "mouth.svg", 0, color="#FFFFFF00")]),
+        # the goal mouth: only its box counts (its width is the arc's diameter); never drawn
+        O("Mouth", pos=ARC, scale=(6.4 / 0.82, 1.0), comps=[SR(A + "goal_fill.svg", 0, color="#FFFFFF00")]),
         O("Arc", pos=ARC, comps=[SR(A + "arc.svg", 2, color="#FFFFFF00")]),
         O("Keeper", pos=(0, -2.75), comps=[SK("skeletons/Pello", "idle_defense", True, 5, scaleX=0.85, scaleY=0.85)]),
         O("CageRig", pos=(-5.2, 0.95), scale=1.15, children=[
