@@ -111,7 +111,7 @@ def scene():
             O("Hull", pos=(0, 0), comps=[SR(A + "ship_pello.svg", 12)]),
         ])]))
     # the wolf flies the upper lane, drawn behind the child's aircraft (farther away), a little smaller
-    objs.append(O("Wolf", scale=0.85, comps=[{"type": "Running::Wolf", "_time": 1.3, "_initialXPos": -0.3, "_yMinMax": [1.55, 1.85],
+    objs.append(O("Wolf", scale=0.85, comps=[{"type": "Running::Wolf", "_time": 1.3, "_initialXPos": -0.3, "_yMinMax": [1.1, 1.35],
                                   "_movementNoise": 0.6,
                                   "_curveAcce": {"keys": [{"time": 0, "value": 0, "in": 0, "out": 0},
                                                           {"time": 1, "value": 1, "in": 2, "out": 0}]},
