@@ -64,7 +64,8 @@ def scene():
     objs += effects()
     objs.append(countdown(active=False))
     objs.append(O("Controller", comps=[{
-        "type": "Penalty::Controller", "GameName": "PENALTY", "backgroundSound": "Music/game",
+        "type": "Penalty::Controller", "GameName": 9,  # PENALTY; a number, since one build reads enumeration names of Games wrongly
+        "backgroundSound": "Music/game",
         "instructionSound": "Narrations/en/penalty_instruction", "Iterations": 5,
         "_goalTime": 1, "_goalPointTemplate": "templates/Penalty/GoalPoint.json",
         "_ballTemplate": "templates/Penalty/Ball.json", "_spawnTime": 2,

@@ -150,7 +150,8 @@ def scene():
     objs += effects()
     objs.append(countdown())
     objs.append(O("Controller", comps=[{
-        "type": "Running::Controller", "GameName": "AIRCRAFT_RACE", "backgroundSound": "Music/game",
+        "type": "Running::Controller", "GameName": 0,  # AIRCRAFT_RACE; a number, since one build reads enumeration names of Games wrongly
+        "backgroundSound": "Music/game",
         "instructionSound": "Narrations/en/aircraft_race_instruction",
         "Player": "Aircraft:Running::Player", "_force": 20, "_initPos": [0.3, 0.5, 0],
         "_characterSelected": "Aircraft/Body/Pilot:engine::SkeletonAnimation", "_shipsConfig": ship_configs(),

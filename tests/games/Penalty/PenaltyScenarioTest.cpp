@@ -82,6 +82,7 @@ TEST(PenaltyScenarioTest, RandomTapsDragsIdleAndBackDoNotBreakTheGame) {
   auto r = testing_support::RunScenario("penalty-monkey", s.str(), {"--scene Penalty", "--seed 9"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("Error in"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("failed to load"), std::string::npos) << "the game itself was played: " << r.output;
 }
 
 }  // namespace

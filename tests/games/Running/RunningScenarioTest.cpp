@@ -64,6 +64,7 @@ TEST(RunningScenarioTest, RandomTapsDragsIdleAndBackDoNotBreakTheRace) {
   auto r = testing_support::RunScenario("running-monkey", s.str(), {"--scene Running", "--seed 8"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("Error in"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("failed to load"), std::string::npos) << "the game itself was played: " << r.output;
 }
 
 }  // namespace
