@@ -37,7 +37,7 @@ def scene():
         O("Mouth", pos=ARC, scale=(6.4 / 0.82, 1.0), comps=[SR(A + "goal_fill.svg", 0, color="#FFFFFF00")]),
         O("Arc", pos=ARC, comps=[SR(A + "arc.svg", 2, color="#FFFFFF00")]),
         O("Keeper", pos=(0, -2.75), comps=[SK("skeletons/Pello", "idle_defense", True, 5, scaleX=0.85, scaleY=0.85)]),
-        O("CageRig", pos=(-5.2, 0.95), scale=1.15, children=[
+        O("CageRig", pos=(-5.0, 0.95), scale=1.15, children=[
             O("Rope", pos=(0, 1.0), comps=[SR(A + "rope.svg", 1)]),
             O("RealCage", children=[O("Back", comps=[SR(A + "cage_back.svg", 2)])] + friends +
               [O("Bars", comps=[SR(A + "cage_front.svg", 4)])])]),
@@ -91,7 +91,7 @@ def scene():
     # the splash sits in the lake
     for o in stage["children"]:
         if o["name"] == "Splash":
-            o["position"] = [-5.2, -2.6]
+            o["position"] = [-5.0, -2.6]
     write("scenes/Penalty.json", {"objects": objs})
 
 
