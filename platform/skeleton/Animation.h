@@ -27,9 +27,20 @@ class Animation {
     std::vector<float> bezier;    // 4 control values per key (only read for Bezier keys)
   };
 
+  // A named moment on the timeline, delivered to listeners when the playhead
+  // passes it (see AnimationState). The values are free for the game to read.
+  struct Event {
+    std::string name;
+    float time = 0;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+  };
+
   std::string name;
   float duration = 0;
   std::vector<Timeline> timelines;
+  std::vector<Event> events;  // sorted by time
 
   // Samples timeline `tl` at `time` into out[0..stride).
   static void Sample(const Timeline& tl, float time, float* out);

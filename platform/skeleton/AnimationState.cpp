@@ -38,6 +38,7 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) { SetDa
 AnimationState::~AnimationState() {
   // Entries held by game code learn that they will not play again; no listener runs any more.
   onStart = onComplete = onEnd = nullptr;
+  onEvent = nullptr;
   for (auto& t : tracks_) {
     for (TrackEntryPtr e = t.current; e; e = e->mixingFrom_) e->ended_ = true;
     for (auto& q : t.queue) q->ended_ = true;
@@ -238,11 +239,12 @@ void AnimationState::Update(float dt) {
   Deliver();
 }
 
-void AnimationState::AdvanceEntry(TrackEntry& e, float d) {
+void AnimationState::AdvanceEntry(TrackEntry& e, float d, bool events) {
   float before = e.trackTime_;
   float after = before + d * e.timeScale;
   e.trackTime_ = after;
   float dur = e.Duration();
+  if (events && e.animation && !e.animation->events.empty()) QueueEvents(e, before, after);
   if (dur <= 0) {
     // Nothing to play: complete once, as soon as it has been current for an update.
     if (e.completeCount_ == 0) {
@@ -266,7 +268,7 @@ void AnimationState::AdvanceEntry(TrackEntry& e, float d) {
 void AnimationState::AdvanceMixes(TrackEntry& e, float d) {
   if (!e.mixingFrom_) return;
   TrackEntry& from = *e.mixingFrom_;
-  AdvanceEntry(from, d);
+  AdvanceEntry(from, d, false);  // an entry fading out sends no more events
   AdvanceMixes(from, d);
   e.mixTime_ += d;
   if (e.mixTime_ >= e.mixDuration) {
@@ -291,15 +293,57 @@ void AnimationState::EndEntry(TrackEntry& e) {
   Queue(e, Notice::End);
 }
 
-void AnimationState::Queue(TrackEntry& e, Notice n) { notices_.push_back({e.shared_from_this(), n}); }
+void AnimationState::Queue(TrackEntry& e, Notice n) { notices_.push_back({e.shared_from_this(), n, {}}); }
+
+// Every event whose time the playhead passed going from track time `before` to
+// `after`: [before, after), so an event at 0 comes with the first update; one
+// at the very end of a pass comes with the update that completes the pass. A looping entry sends each pass's
+// events in order, also when one frame skips over several passes; one that
+// does not loop sends an event at its end when it reaches the end.
+void AnimationState::QueueEvents(TrackEntry& e, float before, float after) {
+  if (after <= before) return;
+  const auto& evs = e.animation->events;
+  const float dur = e.Duration();
+  if (!e.loop || dur <= 0) {
+    for (const auto& ev : evs) {
+      bool passed = ev.time >= before && ev.time < after;
+      bool atEnd = ev.time >= dur && before < dur && after >= dur;  // the end holds: it is reached once
+      if (passed || atEnd) notices_.push_back({e.shared_from_this(), Notice::Event, ev});
+    }
+    return;
+  }
+  // Pass k covers track time [k·dur, (k+1)·dur]; an event at the very end of a
+  // pass belongs to that pass, so the pass before `before`'s is looked at too.
+  long long first = static_cast<long long>(std::floor(before / dur)) - 1;
+  long long last = static_cast<long long>(std::floor(after / dur));
+  if (last - first > 1000) first = last - 1000;  // a frame that long is a stall; keep the newest passes
+  for (long long pass = std::max(0LL, first); pass <= last; ++pass) {
+    const double base = static_cast<double>(pass) * dur;
+    for (const auto& ev : evs) {
+      double at = base + ev.time;
+      // An event at the very end comes with the update that completes the pass, like the completion.
+      bool in = ev.time >= dur ? (at > before && at <= after) : (at >= before && at < after);
+      if (in) notices_.push_back({e.shared_from_this(), Notice::Event, ev});
+    }
+  }
+}
 
 void AnimationState::Deliver() {
   if (delivering_ || updating_ > 0) return;
   delivering_ = true;
   // A listener may set or queue animations; their notices join the list.
   for (size_t i = 0; i < notices_.size(); ++i) {
-    TrackEntryPtr e = notices_[i].first;
-    Notice n = notices_[i].second;
+    TrackEntryPtr e = notices_[i].entry;
+    Notice n = notices_[i].notice;
+    if (n == Notice::Event) {
+      // Copies: the list may grow (and move) while listeners run.
+      Animation::Event ev = notices_[i].event;
+      TrackEntry::EventListener own = e->onEvent, all = onEvent;
+      if (e->ended_) continue;  // cleared by an earlier listener of this delivery
+      if (own) own(*e, ev);
+      if (all) all(*e, ev);
+      continue;
+    }
     // Copies: a listener may replace itself.
     TrackEntry::Listener own = n == Notice::Start ? e->onStart : n == Notice::Complete ? e->onComplete : e->onEnd;
     TrackEntry::Listener all = n == Notice::Start ? onStart : n == Notice::Complete ? onComplete : onEnd;

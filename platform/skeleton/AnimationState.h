@@ -70,6 +70,8 @@ class AnimationState {
 
   // Called for every entry's notices, after the entry's own listener.
   TrackEntry::Listener onStart, onComplete, onEnd;
+  // Called for every event the playhead of a current entry passes, after the entry's own listener.
+  TrackEntry::EventListener onEvent;
 
  private:
   struct Track {
@@ -81,12 +83,18 @@ class AnimationState {
     std::vector<Color> colors;
     std::vector<int> attachments;
   };
-  enum class Notice { Start, Complete, End };
+  enum class Notice { Start, Complete, End, Event };
+  struct Pending {
+    TrackEntryPtr entry;
+    Notice notice;
+    Animation::Event event;  // only for Notice::Event
+  };
 
   Track* TrackAt(int track);
   TrackEntryPtr NewEntry(int track, const Animation* a, bool loop);
   void Begin(Track& t, TrackEntryPtr e, float mix);
-  void AdvanceEntry(TrackEntry& e, float dt);
+  void AdvanceEntry(TrackEntry& e, float dt, bool events = true);
+  void QueueEvents(TrackEntry& e, float before, float after);
   void AdvanceMixes(TrackEntry& e, float dt);
   void EndChain(const TrackEntryPtr& e);
   void EndEntry(TrackEntry& e);
@@ -101,7 +109,7 @@ class AnimationState {
   std::shared_ptr<const SkeletonData> data_;
   std::vector<Track> tracks_;
   std::map<std::pair<std::string, std::string>, float> mixes_;
-  std::vector<std::pair<TrackEntryPtr, Notice>> notices_;
+  std::vector<Pending> notices_;
   bool delivering_ = false;
   int updating_ = 0;
   std::vector<Pose> scratch_;

@@ -122,7 +122,7 @@ Animation::Timeline ReadKeys(const Reader& r, const Json& keys, const std::strin
 
 void ReadAnimation(const Reader& r, const SkeletonData& d, const std::string& name, const Json& j, Animation& a) {
   std::string where = "animations." + name;
-  r.Keys(j, where, {"duration", "bones", "slots"});
+  r.Keys(j, where, {"duration", "bones", "slots", "events"});
   a.name = name;
   float last = 0;
   if (j.contains("bones")) {
@@ -189,8 +189,31 @@ void ReadAnimation(const Reader& r, const SkeletonData& d, const std::string& na
       }
     }
   }
+  const Json& events = r.List(j, where, "events");
+  for (size_t i = 0; i < events.size(); ++i) {
+    std::string at = where + ".events[" + std::to_string(i) + "]";
+    const Json& k = events[i];
+    r.Keys(k, at, {"name", "time", "int", "float", "string"});
+    Animation::Event ev;
+    ev.name = r.String(k, at, "name", true);
+    if (ev.name.empty()) r.Fail(at + ".name", "an event needs a name");
+    if (!k.contains("time")) r.Fail(at, "missing \"time\"");
+    ev.time = r.Number(k, at, "time", 0);
+    if (ev.time < 0) r.Fail(at + ".time", "must not be negative");
+    if (!a.events.empty() && ev.time < a.events.back().time) r.Fail(at + ".time", "events must be sorted by time");
+    if (k.contains("int")) {
+      if (!k["int"].is_number_integer()) r.Fail(at + ".int", "expected a whole number");
+      ev.intValue = k["int"].get<int>();
+    }
+    ev.floatValue = r.Number(k, at, "float", 0);
+    ev.stringValue = r.String(k, at, "string", false);
+    last = std::max(last, ev.time);
+    a.events.push_back(std::move(ev));
+  }
   a.duration = r.Number(j, where, "duration", last);
   if (a.duration < 0) r.Fail(where + ".duration", "must not be negative");
+  if (!a.events.empty() && a.events.back().time > a.duration)
+    r.Fail(where + ".events", "an event lies after the animation's duration");
 }
 
 }  // namespace

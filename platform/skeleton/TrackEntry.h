@@ -13,14 +13,14 @@
 #include <string>
 
 #include "platform/routine/Routine.h"
+#include "platform/skeleton/Animation.h"
 
 namespace engine {
-
-class Animation;
 
 class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
  public:
   using Listener = std::function<void(TrackEntry&)>;
+  using EventListener = std::function<void(TrackEntry&, const Animation::Event&)>;
 
   // ---- what plays ----------------------------------------------------------
   const Animation* animation = nullptr;  // null: the empty animation
@@ -37,6 +37,7 @@ class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
   Listener onStart;     // it became the track's current entry
   Listener onComplete;  // it reached the end of its animation (once per pass when looping)
   Listener onEnd;       // it will never play again (replaced and faded out, cleared, or dropped from the queue)
+  EventListener onEvent;  // the playhead passed one of the animation's events (not while fading out)
 
   // ---- state -----------------------------------------------------------------
   const std::string& Name() const;       // "" for the empty animation

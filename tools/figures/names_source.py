@@ -154,6 +154,22 @@ SEA_CREATURE = [
     ("goingup", 0, "submarine race creature after hitting the diver: turns up and swims away"),
 ]
 
+# The aircraft race's own figures (tools/figures/games/running.py).
+RUNNING_FLAME = [
+    ("idle", 0, "aircraft engine flame at cruise, loop"),
+    ("propulsion", 0, "aircraft engine flame while the finger holds or after a boost, loop"),
+]
+RUNNING_WOLF_CRAFT = [
+    ("idle", 0, "the wolf's craft flying, loop"),
+    ("win", 0, "the wolf's craft gloating after winning the race, loop; its win_voice event plays his voice"),
+    ("breaking2", 0, "the wolf's craft's engine fails at the finish"),
+    ("falling_inplace", 0, "the wolf's craft going down after the engine failure, loop"),
+]
+RUNNING_TRAP = [
+    ("open_close", 0, "the trap's jaws snapping while it waits, loop"),
+    ("close", 0, "the trap snaps shut on the aircraft"),
+]
+
 # Names the scenes choose for their own lists; every one is in the tables above.
 SCENE_LISTS = {
     "ProfileMenuController.RandomIdleAnimations": ["wave", "menu_jump", "jump2", "lobby_wave"],
@@ -203,6 +219,9 @@ def table():
             {"group": "creatures", "figures": ["Gearbot", "Bear"], "animations": rows(CREATURE)},
             {"group": "barrow", "figures": ["Barrow"], "animations": rows(BARROW)},
             {"group": "sea creatures", "figures": ["Pufferfish", "Jellyfish"], "animations": rows(SEA_CREATURE)},
+            {"group": "running flame", "figures": ["Flame"], "animations": rows(RUNNING_FLAME)},
+            {"group": "running wolf craft", "figures": ["WolfCraft"], "animations": rows(RUNNING_WOLF_CRAFT)},
+            {"group": "running trap", "figures": ["Trap"], "animations": rows(RUNNING_TRAP)},
         ],
         "sceneLists": SCENE_LISTS,
     }
