@@ -12,11 +12,11 @@
 namespace testing_support {
 
 ScenarioResult RunScenario(const std::string& name, const std::string& script,
-                           const std::vector<std::string>& options) {
+                           const std::vector<std::string>& options, bool freshFolder) {
   namespace fs = std::filesystem;
   ScenarioResult r;
   fs::path dir = fs::temp_directory_path() / ("pello-scenario-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  if (freshFolder) fs::remove_all(dir);
   fs::create_directories(dir / "data");
   r.dir = dir.string();
   std::string text = std::regex_replace(script, std::regex("\\{dir\\}"), r.dir);
