@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,7 +24,9 @@ ScenarioResult RunScenario(const std::string& name, const std::string& script,
   bool dumps = text.find("dump") != std::string::npos;
   if (!dumps) text += "\ndump " + (dir / "final.json").string() + "\n";
   std::ofstream(dir / "script.pello") << text;
-  std::string cmd = std::string(PELLO_EXE) + " --headless --seed 7 --data-dir " + (dir / "data").string();
+  // PELLO_EXE in the environment runs another build of the game (an older one, to see a test fail).
+  const char* exe = std::getenv("PELLO_EXE");
+  std::string cmd = std::string(exe && *exe ? exe : PELLO_EXE) + " --headless --seed 7 --data-dir " + (dir / "data").string();
   for (auto& o : options) cmd += " " + o;
   cmd += " --script " + (dir / "script.pello").string() + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
