@@ -413,6 +413,24 @@ TEST(FirstMinutes, TheMenuSurvivesAMinuteAndItsJarsHoldTheirMarbles) {
   }
 }
 
+// The reward screen's bottles (200 x 320 px art at 2 x 3.2 units, glass from
+// x -0.7 to 0.7 and down to the floor at -1.42) hold each of their twelve
+// marbles inside the glass.
+TEST(FirstMinutes, TheBottlesHoldTheirMarblesInsideTheGlass) {
+  json scene = Load(std::string(PELLO_ASSETS_DIR) + "/scenes/FinishScreen.json");
+  int checked = 0;
+  Walk(scene["objects"], [&](const json& o, const std::string& p) {
+    const bool inBottle = p.find("WolfBottle/M") != std::string::npos || p.find("CharacterBottle/M") != std::string::npos;
+    if (!inBottle) return;
+    const double r = 0.32 * o["scale"][0].get<double>();
+    const double x = o["position"][0].get<double>(), y = o["position"][1].get<double>();
+    EXPECT_LE(std::fabs(x) + r, 0.7) << p;
+    EXPECT_GE(y - r, -1.42) << p;
+    ++checked;
+  });
+  EXPECT_EQ(checked, 24);
+}
+
 // Without a display the run script goes as far as the first screen that
 // waits for the child and says where its picture is; the picture is that
 // screen, not the white flash between two scenes.
