@@ -41,7 +41,11 @@ std::vector<engine::Object*> RangeSpawner2D::CustomSpawn(const engine::Template*
 bool RangeSpawner2D::Attempt(engine::Vec2& point) {
   Collides = false;
   const engine::Rect box = _collider->Bounds();
-  const engine::Vec2 p(engine::Random::Range(box.x, box.x + box.w), engine::Random::Range(box.y, box.y + box.h));
+  // One draw after the other, y first: the order of a call's arguments is up
+  // to the compiler, and a seed must lay out the same board in every build.
+  const float y = engine::Random::Range(box.y, box.y + box.h);
+  const float x = engine::Random::Range(box.x, box.x + box.w);
+  const engine::Vec2 p(x, y);
   const engine::Vec2 closest = _collider->ClosestPoint(p);
   _collideChecker.Invoke(p, this);
   point = p;
