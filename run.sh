@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Pello (Release) and starts it. With no display it runs the boot headless
-# for a few seconds and writes a screenshot.
+# up to the first settled screen and writes a screenshot of it.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -9,7 +9,5 @@ cmake --build build-release --parallel "$(nproc)" --target pello
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build-release/pello "$@"
 fi
-mkdir -p out
-echo "No display found: running Pello headless for 5 seconds."
-./build-release/pello --headless --frames 300 --screenshot out/headless.png "$@"
-echo "Screenshot written to $(pwd)/out/headless.png"
+echo "No display found: running Pello headless up to its first settled screen."
+exec ./scripts/first-screen.sh ./build-release/pello out/headless.png "$@"

@@ -55,6 +55,9 @@ class GameData {
 
 }  // namespace Profiles
 
+// The game names scenes may use for a field of this type. They sit beside the
+// enumeration so that every file reading such a field sees them (a file that
+// did not would read the field with different rules).
 ENGINE_ENUM_NAMES(Profiles::GameData::Games, "AIRCRAFT_RACE", "MARBLES", "CIRCULAR_MAZE", "GEOMETRIC_SHAPES",
                   "SLINGSHOT", "SHOPPING", "DRAW_THE_WAY", "MARBLE_MACHINE", "PACMAN", "PENALTY", "CAMEL_RACE",
                   "SUBMARINE_RACE")

@@ -1,6 +1,7 @@
 #include "playerdata/ManagerUser.h"
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <system_error>
@@ -27,8 +28,17 @@ constexpr std::array<std::string_view, 19> kLatinAmericanCultures = {
     "es-HN", "es-BO", "es-GT", "es-PR", "es-UY", "es-MX", "es-PY", "es-US", "es-PE", "es-SV",
     "es-PA", "es-CR", "es-CL", "es-DO", "es-CO", "es-EC", "es-NI", "es-VE", "es-AR"};
 
-std::string LanguageFor(const std::string& language, const std::string& culture) {
-  if (language == "en" || language == "fr" || language == "de" || language == "it" || language == "pt") return language;
+std::string LanguageFor(std::string language, std::string culture) {
+  // "ES" and "es-mx" from a command line mean "es" and "es-MX".
+  for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const size_t dash = culture.find_first_of("-_");
+  for (size_t i = 0; i < culture.size(); ++i)
+    culture[i] = i == dash ? '-'
+                 : static_cast<char>(i < dash ? std::tolower(static_cast<unsigned char>(culture[i]))
+                                              : std::toupper(static_cast<unsigned char>(culture[i])));
+  if (language == "en" || language == "fr" || language == "de" || language == "it" || language == "pt" ||
+      language == "ru" || language == "ko" || language == "fa")
+    return language;
   if (language == "es") {
     for (auto c : kLatinAmericanCultures)
       if (culture == c) return "la";
@@ -115,7 +125,9 @@ std::shared_ptr<User> ManagerUser::DataLoad() {
     if (UserInfo->Profiles) registry.LoadProfileData(*UserInfo->Profiles);
     else registry.LoadProfiles();
     CurrentProfile = registry.GetProfile(UserInfo->LastProfile);
-    if (CurrentProfile) CurrentProfile->SetLanguage(GetUserLanguage());
+    // The language the family chose stays; the device's is only a first guess.
+    if (CurrentProfile && !BuildSettings::IsLanguage(CurrentProfile->Language()))
+      CurrentProfile->SetLanguage(GetUserLanguage());
   } else {
     CurrentProfile = registry.GetProfile(UserInfo->LastProfile);
     if (CurrentProfile) CurrentProfile->SetLanguage(GetUserLanguage());

@@ -115,6 +115,22 @@ std::string ManagerSound::NarrationPath(const std::string& language, const std::
   return "Narrations/" + language + "/" + clipName;
 }
 
+std::string ManagerSound::VoicePath(const std::string& language, const std::string& defaultPath) {
+  constexpr std::string_view kVoices = "Voices/";
+  if (defaultPath.rfind(kVoices, 0) != 0 || language == BuildSettings::DefaultLanguage) return defaultPath;
+  return std::string(kVoices) + language + "/" + defaultPath.substr(kVoices.size());
+}
+
+ManagerSound::ClipPtr ManagerSound::VoiceClip(const engine::Asset<engine::AudioClip>& clip) {
+  const auto& profile = ManagerUser::CurrentProfile;
+  if (!profile || clip.path.empty()) return clip.ptr;
+  const std::string path = VoicePath(profile->Language(), clip.path);
+  if (path == clip.path) return clip.ptr;
+  // The store refuses a path that would leave the assets folder, so a bad code finds nothing.
+  auto found = engine::Assets::Load<engine::AudioClip>(path, false);
+  return found ? found : clip.ptr;
+}
+
 void ManagerSound::PlayNarration(const ClipPtr& clip, bool translate) {
   if (!_instance) return;
   ClipPtr play = clip;

@@ -60,6 +60,14 @@ class ManagerSound : public engine::Component {
   static engine::AudioSource* NarrationSource();
   // "Narrations/fr/intro"
   static std::string NarrationPath(const std::string& language, const std::string& clipName);
+  // A character's exclamation in the current profile's language. Scenes name
+  // the default language's clip ("Voices/Mina/hey_1"); the same clip of another
+  // language lives under its code ("Voices/fr/Mina/hey_1"). The clip as given
+  // when the language has none.
+  static ClipPtr VoiceClip(const engine::Asset<engine::AudioClip>& clip);
+  // "Voices/fr/Mina/hey_1" for "Voices/Mina/hey_1"; the path itself in the
+  // default language or when it is not a voice.
+  static std::string VoicePath(const std::string& language, const std::string& defaultPath);
 
  private:
   enum class Ramped { Volume, Pitch };

@@ -288,7 +288,11 @@ void CanvasController::ChangeProfile(const std::shared_ptr<Profiles::Profile>& p
   if (!profile) return;
   auto current = Main::CurrentProfile();
   if (!current) return;
+  current->OnScoreChanged.RemoveAll(this);
   current->OnScoreChanged.Add([this](int32_t v) { ChangeScore(v); }, this);
+  // The globe shows the language the profile speaks now, also after the picker changed it.
+  current->OnLanguageChanged.RemoveAll(this);
+  current->OnLanguageChanged.Add([this](const std::string& code) { ChangeLanguage(code); }, this);
   ChangeScore(current->Stars());
   ChangeLanguage(current->Language());
   RefreshProfileImages();

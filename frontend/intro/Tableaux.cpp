@@ -21,8 +21,9 @@ CodeAnimation* Tween() { return CodeAnimation::Instance.Get(); }
 void Narrate(const Clip& c) {
   if (c) ManagerSound::PlayNarration(c.ptr, true);
 }
+// Effects and exclamations: a character's voice speaks the profile's language.
 void Effect(const Clip& c) {
-  if (c) ManagerSound::PlaySound(c.ptr, false);
+  if (c) ManagerSound::PlaySound(ManagerSound::VoiceClip(c), false);
 }
 void Music(const Clip& c) {
   if (c) ManagerSound::PlayMusic(c.ptr, false);

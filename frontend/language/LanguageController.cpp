@@ -49,6 +49,9 @@ void LanguageController::Awake() {
 }
 
 void LanguageController::OnDestroy() {
+  // However the window goes (closed, a language picked, its scene unloaded),
+  // the back key works again.
+  LanguageOpened = false;
   for (auto& entry : _languageButtons)
     if (entry.Button) entry.Button->_onClick.RemoveAll(this);
   if (_backButton) _backButton->_onClick.RemoveAll(this);

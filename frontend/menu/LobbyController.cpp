@@ -41,13 +41,13 @@ engine::Routine LobbyController::AnimationIn(float delay) {
     _titleSkeleton->AddAnimation(0, "idle", true, 0);
   }
   co_await engine::Wait::Seconds(2.f);
-  ManagerSound::PlaySound(_waveVoice.ptr, false);
+  ManagerSound::PlaySound(ManagerSound::VoiceClip(_waveVoice), false);
   if (_pelloSkeleton) {
     _pelloSkeleton->SetAnimation(0, "lobby_wave", false);
     _pelloSkeleton->AddAnimation(0, "lobby_idle", true, 0);
   }
   co_await engine::Wait::Seconds(3.f);
-  ManagerSound::PlaySound(_jumpVoice.ptr, false);
+  ManagerSound::PlaySound(ManagerSound::VoiceClip(_jumpVoice), false);
   if (_pelloSkeleton) {
     _pelloSkeleton->SetAnimation(0, "lobby_jump", false);
     _pelloSkeleton->AddAnimation(0, "lobby_idle", true, 0);

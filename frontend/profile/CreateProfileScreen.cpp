@@ -4,6 +4,7 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "frontend/profile/ProfileButton.h"
+#include "gameframe/character/CharacterExpressions.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/random/Random.h"
@@ -59,6 +60,8 @@ void CreateProfileScreen::ToogleButtons(bool enabled) {
 }
 
 engine::TrackEntryPtr CreateProfileScreen::StartWolfAnim() {
+  CharacterExpressions::PlayCharacterExpression(CharacterExpressions::ExpressionType::BAD_ACTION,
+                                                CharacterExpressions::CharacterID::WOLF, false);
   auto* wolf = WolfSkeleton();
   if (!wolf || !wolf->HasAnimation("angry")) return nullptr;
   // The anger plays a little slower than written; only this entry, not the whole figure.
@@ -85,7 +88,10 @@ engine::Routine CreateProfileScreen::InAnimation() {
   ToogleButtons(true);
   for (auto& b : _profileButtons)
     if (b && b->object()->ActiveSelf()) b->Animate("menu_defense", false, true);
-  if (angry) co_await angry->WaitComplete();
+  if (angry) {
+    auto done = angry->WaitComplete();  // a named awaiter: see ProfileButton::RandomAnimation
+    co_await done;
+  }
   if (auto* wolf = WolfSkeleton()) wolf->AddAnimation(0, "idle", true, 0);
   _canStartAnimations = true;
 }
@@ -107,6 +113,14 @@ void CreateProfileScreen::Update() {
   if (_animationTimer < _animationTime) return;
   const std::string& name =
       _wolfRandomAnimation[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_wolfRandomAnimation.size())))];
+  using Expr = CharacterExpressions::ExpressionType;
+  const auto voice = CharacterExpressions::CharacterID::WOLF;
+  if (name.find("evil") != std::string::npos)
+    CharacterExpressions::PlayCharacterExpression(Expr::GOOD_ACTION, voice, false);
+  else if (name.find("derision") != std::string::npos)
+    CharacterExpressions::PlayCharacterExpression(Expr::WIN, voice, false);
+  else if (name.find("scare") != std::string::npos)
+    CharacterExpressions::PlayCharacterExpression(Expr::BAD_ACTION, voice, false);
   if (auto* wolf = WolfSkeleton(); wolf && wolf->HasAnimation(name)) {
     wolf->SetAnimation(0, name, false);
     if (!_wolfIdleAnimations.empty())

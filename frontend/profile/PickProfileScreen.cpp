@@ -96,12 +96,20 @@ engine::Routine PickProfileScreen::InAnimation() {
   if (!_section || !CodeAnimation::Instance) co_return;
   engine::Ref<engine::Object> section = _section;
   section->SetPosition(engine::Vec3(0, 10, 0));
+  // Nothing is picked up while the avatars slide in.
+  for (auto* drag : section->GetComponentsInChildren<DragObject>(true)) drag->Block(true);
   co_await CodeAnimation::Instance->StartAnimation(section.Get(), 1.f, CodeAnimation::CurveType::IN_OUT_QUAD, 0, {},
                                                    {}, {}, {}, 0.f);
   if (!section) co_return;
-  // The avatars now stand in their slots: that is where a failed drag returns them.
-  for (auto* drag : section->GetComponentsInChildren<DragObject>(true))
-    drag->ChangeStartPosition(drag->object()->Position2());
+  // The avatars now stand in their slots: that is where a failed drag returns
+  // them, wherever a finger may have held one meanwhile.
+  for (auto* drag : section->GetComponentsInChildren<DragObject>(true)) {
+    engine::Object* slot = drag->object()->Parent();
+    const engine::Vec2 home = slot ? slot->Position2() : drag->object()->Position2();
+    if (!drag->IsDragging()) drag->object()->SetPosition(engine::Vec3(home, drag->object()->Position().z));
+    drag->ChangeStartPosition(home);
+    drag->Block(false);
+  }
   ToogleButtons(true);
   float maxDelay = ProfileMenuController::Instance ? ProfileMenuController::Instance->MaxDelayOnEnter : MaxDelayOnEnter;
   co_await engine::Wait::Seconds(engine::Random::Range(0.f, std::fabs(maxDelay)));

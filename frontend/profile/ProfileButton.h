@@ -55,6 +55,10 @@ class ProfileButton : public engine::Component {
 
  private:
   engine::Object* SkeletonObject() const;
+  // The finger that went down on this button and where it touched: a drag is
+  // measured from there, so a tap anywhere on the figure stays a tap.
+  bool _pressed = false;
+  engine::Vec2 _pressPoint;
 };
 
 }  // namespace ProfileMenu

@@ -4,6 +4,7 @@
 #include "frontend/profile/ProfileMenuController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
+#include "platform/input/PointerEvent.h"
 
 ENGINE_REGISTER_COMPONENT(ProfileMenu::ProfileDrag)
 
@@ -15,6 +16,18 @@ void ProfileDrag::Fields(engine::FieldList& f) {
 }
 
 void ProfileDrag::Start() { _profileButton = GetComponent<ProfileButton>(); }
+
+void ProfileDrag::OnPointerDown(const engine::PointerEvent& e) {
+  DragObject::OnPointerDown(e);
+  _grabOffset = IsDragging() ? object()->Position2() - e.world : engine::Vec2{};
+}
+
+void ProfileDrag::OnPointerDrag(const engine::PointerEvent& e) {
+  DragObject::OnPointerDrag(e);
+  if (!IsDragging() || IsBlocked()) return;
+  const engine::Vec3 p = object()->Position();
+  object()->SetPosition(engine::Vec3(p.x + _grabOffset.x, p.y + _grabOffset.y, p.z));
+}
 
 void ProfileDrag::ExecuteOnDrop() {
   DragObject::ExecuteOnDrop();

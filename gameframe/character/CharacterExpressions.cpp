@@ -85,5 +85,5 @@ void CharacterExpressions::Play(ExpressionType type, CharacterID id, bool forceP
   if (c._as && forcePlay) c._as->Stop();
   if (c._as && c._as->IsPlaying()) return;
   Release(c._as);
-  c._as = ManagerSound::PlaySoundCustom(clip.ptr, false);
+  c._as = ManagerSound::PlaySoundCustom(ManagerSound::VoiceClip(clip), false);
 }

@@ -157,7 +157,7 @@ engine::Routine InGameCharacter::StartAnimation(std::string animation, bool back
 }
 
 void InGameCharacter::PlayClip(const engine::Asset<engine::AudioClip>& clip) {
-  if (clip.ptr) ManagerSound::PlaySound(clip.ptr, false);
+  if (clip.ptr) ManagerSound::PlaySound(ManagerSound::VoiceClip(clip), false);
 }
 
 engine::Routine InGameCharacter::PlayClipAfter(std::shared_ptr<engine::AudioClip> clip, float realSeconds) {
@@ -177,9 +177,9 @@ void InGameCharacter::StartWinAnimation(bool backToOriginalPosition, bool isEndG
   }
   if (_winAudioClips.empty()) return;
   const size_t n = _winAudioClips.size();
-  if (animation == "win" && n > 0 && _winAudioClips[0].ptr) StartRoutine(PlayClipAfter(_winAudioClips[0].ptr, 0.5f));
+  if (animation == "win" && n > 0 && _winAudioClips[0].ptr) StartRoutine(PlayClipAfter(ManagerSound::VoiceClip(_winAudioClips[0]), 0.5f));
   else if (animation == "derision3" && n > 1 && _winAudioClips[1].ptr)
-    StartRoutine(PlayClipAfter(_winAudioClips[1].ptr, 0.5f));
+    StartRoutine(PlayClipAfter(ManagerSound::VoiceClip(_winAudioClips[1]), 0.5f));
   else if (animation == "evil2" && n > 2)
     PlayClip(_winAudioClips[static_cast<size_t>(engine::Random::Range(2, static_cast<int>(n)))]);
 }

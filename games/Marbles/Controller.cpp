@@ -314,7 +314,12 @@ void Controller::EndGame() {
     engine::Log::Info("Winner not found");
     return;
   }
-  StartRoutine(Finish(_turns[static_cast<size_t>(w)].Name == Competitor::Player));
+  const bool victory = _turns[static_cast<size_t>(w)].Name == Competitor::Player;
+  // The win is the child's from the moment the fifth marble drops: it is
+  // saved now, not after the end-of-match show, which the child may leave.
+  if (victory)
+    if (Main* hub = Main::Instance.Get()) hub->LevelDone(GameName);
+  StartRoutine(Finish(victory));
 }
 
 engine::Routine Controller::Finish(bool victory) {

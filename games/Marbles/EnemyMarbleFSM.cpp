@@ -52,6 +52,7 @@ void EnemyMarbleFSM::Start() {
   _hole = c ? c->GetHole() : nullptr;
   _marbleRadius = c ? c->GetMarbleRadius() : 0;
   _rb = GetComponent<engine::RigidBody>();
+  _marble = GetComponent<Marble>();
   if (_angleVariation || _forceVariation)
     for (const char* problem : CheckTable(_precisionList)) engine::Log::Error(problem);
   ChangeState(State::Waiting);
@@ -73,13 +74,19 @@ void EnemyMarbleFSM::ChangeState(State targetState) {
 void EnemyMarbleFSM::Update() {
   switch (_state) {
     case State::Waiting:
-      if (!_inTurn) return;
+      if (!_inTurn) {
+        if (_marble && _marble->IsHighlighting()) _marble->StopHighlight();
+        return;
+      }
+      // The chosen marble glows while the wolf makes up its mind.
+      if (_marble) _marble->StartHighlight();
       _timer += engine::Time::DeltaTime();
       if (_timer >= _playingDelay) ChangeState(State::Playing);
       // A zero delay shoots in this same frame.
       if (_state != State::Playing) return;
       [[fallthrough]];
     case State::Playing:
+      if (_marble) _marble->StopHighlight();
       ComputeShot();
       if (_angleVariation || _forceVariation) ApplyVariation();
       ApplyForce();

@@ -17,6 +17,8 @@ class RigidBody;
 
 namespace Marbles {
 
+class Marble;
+
 class EnemyMarbleFSM : public engine::Component {
  public:
   enum class State : int32_t { Waiting = 0, Playing = 1, InMovement = 2 };
@@ -56,6 +58,7 @@ class EnemyMarbleFSM : public engine::Component {
   void ApplyForce();
 
   engine::Ref<engine::RigidBody> _rb;
+  engine::Ref<Marble> _marble;  // the marble component on the same object
   engine::Ref<engine::Object> _hole;
   float _marbleRadius = 0;
 };

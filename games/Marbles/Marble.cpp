@@ -93,12 +93,13 @@ void Marble::Update() {
     if (c) c->UpdateTrajectory(_rb.Get(), shot.Velocity());
     return;
   }
-  if (c && c->CheckPlayerTurn(this) && AtRest() && _highlight && !_highlightRoutine.IsRunning() &&
-      CodeAnimation::Instance) {
-    _highlightRoutine = CodeAnimation::Instance->BlendColor(_highlight.Get(), _highlightTime,
-                                                            CodeAnimation::CurveType::STEP, 0, {}, {}, {}, 1.f, 1,
-                                                            true);
-  }
+  if (c && c->CheckPlayerTurn(this) && AtRest()) StartHighlight();
+}
+
+void Marble::StartHighlight() {
+  if (!_highlight || _highlightRoutine.IsRunning() || !CodeAnimation::Instance) return;
+  _highlightRoutine = CodeAnimation::Instance->BlendColor(_highlight.Get(), _highlightTime,
+                                                          CodeAnimation::CurveType::STEP, 0, {}, {}, {}, 1.f, 1, true);
 }
 
 void Marble::FixedUpdate() {

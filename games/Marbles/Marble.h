@@ -31,7 +31,7 @@ class Marble : public engine::Component {
   float _maxThrowMagnitude = 5;    // cap on the shot strength
   engine::Gradient _lineForceGradient;
   float _marginVelocityToStop = 0.1f;
-  engine::Ref<engine::SpriteRenderer> _highlight;  // glow while the child may shoot it; may be absent
+  engine::Ref<engine::SpriteRenderer> _highlight;  // glow while it waits to be shot; may be absent
   float _highlightTime = 1;
   bool Hitted = false;  // the clink of the current marble-marble contact has played
   static void Fields(engine::FieldList& f);
@@ -52,6 +52,8 @@ class Marble : public engine::Component {
   bool IsHighlighting() const { return _highlightRoutine.IsRunning(); }
   // Scored: it can no longer score, its trail is cleared and hidden.
   void Point();
+  // Starts the waiting blink of the glow (it shows whose turn it is), unless it runs.
+  void StartHighlight();
   // Ends the waiting blink and hides the glow.
   void StopHighlight();
   bool AtRest() const;

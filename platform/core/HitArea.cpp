@@ -17,6 +17,7 @@ bool BoxHitArea::HitTest(Vec2, Vec2 world, HitRank& rank) const {
   Vec2 local = object()->InverseTransformPoint(world) - offset;
   if (std::fabs(local.x) > size.x / 2 || std::fabs(local.y) > size.y / 2) return false;
   rank = WorldRankOf(object());
+  rank.centreDistance = (object()->TransformPoint(offset) - world).Length();
   return true;
 }
 
@@ -28,6 +29,7 @@ void CircleHitArea::OnDisable() { PointerRouter::Remove(this); }
 bool CircleHitArea::HitTest(Vec2, Vec2 world, HitRank& rank) const {
   if ((object()->InverseTransformPoint(world) - offset).Length() > radius) return false;
   rank = WorldRankOf(object());
+  rank.centreDistance = (object()->TransformPoint(offset) - world).Length();
   return true;
 }
 

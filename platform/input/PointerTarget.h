@@ -11,11 +11,17 @@ struct HitRank {
   int layer = 0;   // sorting layer
   int order = 0;   // order in the layer
   float depth = 0; // smaller z is nearer
+  // Distance from the pointer to the centre of the shape that was hit (world
+  // units, or pixels on the interface plane). Among hits that sort alike, the
+  // shape whose centre is nearest the finger wins, so overlapping touch
+  // circles of neighbours split between them instead of going to the first.
+  float centreDistance = 0;
   bool Above(const HitRank& o) const {
     if (plane != o.plane) return plane > o.plane;
     if (layer != o.layer) return layer > o.layer;
     if (order != o.order) return order > o.order;
-    return depth < o.depth;
+    if (depth != o.depth) return depth < o.depth;
+    return centreDistance < o.centreDistance;
   }
 };
 

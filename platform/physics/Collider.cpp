@@ -328,6 +328,8 @@ std::vector<ColliderPiece> Collider::WorldPieces() {
 bool Collider::HitTest(Vec2, Vec2 world, HitRank& rank) const {
   if (!const_cast<Collider*>(this)->OverlapPoint(world)) return false;
   rank = WorldRankOf(object());
+  // The shape's centre from the transform alone: no rebuild in the middle of a pick.
+  rank.centreDistance = (object()->TransformPoint(offset) - world).Length();
   return true;
 }
 

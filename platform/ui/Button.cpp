@@ -106,7 +106,7 @@ void Button::Update() {
 bool Button::HitTest(Vec2 screen, Vec2, HitRank& rank) const {
   auto* rt = object()->GetComponent<RectTransform>();
   if (!rt || !UiHit::Test(*rt, screen, minHitSize)) return false;
-  rank = UiHit::RankOf(*rt);
+  rank = UiHit::RankOf(*rt, screen);
   return true;
 }
 

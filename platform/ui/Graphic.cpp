@@ -20,7 +20,7 @@ void Graphic::OnDisable() { PointerRouter::Remove(this); }
 bool Graphic::HitTest(Vec2 screen, Vec2, HitRank& rank) const {
   RectTransform* rt = rectTransform();
   if (!raycastTarget || !rt || !UiHit::Test(*rt, screen)) return false;
-  rank = UiHit::RankOf(*rt);
+  rank = UiHit::RankOf(*rt, screen);
   return true;
 }
 

@@ -34,10 +34,11 @@ bool UiHit::Test(const RectTransform& rt, Vec2 screen, float minWorldSize) {
   return !Clipped(rt.object(), screen);
 }
 
-HitRank UiHit::RankOf(const RectTransform& rt) {
+HitRank UiHit::RankOf(const RectTransform& rt, Vec2 screen) {
   HitRank rank;
   Canvas* c = rt.GetCanvas();
   if (!c) return rank;
+  rank.centreDistance = (rt.ScreenMatrix().Apply(rt.LocalRect().Center()) - screen).Length();
   if (c->IsScreenSpace()) {
     rank.plane = 1;
     rank.layer = c->sortingOrder;

@@ -17,7 +17,8 @@ class UiHit {
   static bool Test(const RectTransform& rt, Vec2 screen, float minWorldSize = 0);
   // Outside a RectMask of some ancestor: hidden, so not hit.
   static bool Clipped(const Object* o, Vec2 screen);
-  static HitRank RankOf(const RectTransform& rt);
+  // The rank of a hit at this screen point (its distance from the centre breaks ties).
+  static HitRank RankOf(const RectTransform& rt, Vec2 screen);
   // Screen pixels per world unit through the main view.
   static float PixelsPerWorldUnit();
 };

@@ -124,4 +124,19 @@ TEST_F(LanguagePickerTest, TheBackKeyTwiceClosesThePickerOnceAndTheMenuStays) {
   EXPECT_FALSE(again._closed);
 }
 
+// A whole scene load takes the open picker away without its close: the back
+// key works again in the next scene (on the pick screen it leaves to the menu).
+TEST_F(LanguagePickerTest, ASceneLoadThatTakesThePickerAwayGivesTheBackKeyBack) {
+  UseProfiles({Character::Odrin});
+  Open("MenuScene");
+  OpenPicker();
+  Open("ProfileMenu");
+  EXPECT_EQ(engine::World::Get().FindObjectOfType<LanguageController>(true), nullptr);
+  EXPECT_FALSE(LanguageController::LanguageOpened);
+  Seconds(2.f);
+  Back();
+  Seconds(3.f);
+  EXPECT_EQ(Scene(), "MenuScene");
+}
+
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ManagerUserTest, FirstRunOnANewDeviceCreatesTheFileWithANewRecord) {
   EXPECT_EQ(hub_.changed.Count(), 1u);
 }
 
-TEST_F(ManagerUserTest, ANewBootRestoresTheProfilesByPositionAndTakesTheDeviceLanguage) {
+TEST_F(ManagerUserTest, ANewBootRestoresTheProfilesByPositionAndKeepsTheirLanguages) {
   PlayABit();
   NewProcess();
   SetDevice("de", "de-AT");
@@ -90,7 +90,7 @@ TEST_F(ManagerUserTest, ANewBootRestoresTheProfilesByPositionAndTakesTheDeviceLa
   EXPECT_EQ(mina->GetGameState(Games::MARBLES), State::COMPLETED);
   EXPECT_EQ(mina->GetGameState(Games::GEOMETRIC_SHAPES), State::UNLOCKED);
   EXPECT_EQ(mina->GetLastLevelGamePlayed(Games::DRAW_THE_WAY), 1);
-  EXPECT_EQ(mina->Language(), "de");  // stored "fr", replaced by the device's
+  EXPECT_EQ(mina->Language(), "fr");  // the family's choice, not the device's "de"
   EXPECT_EQ(R().GetProfile(Character::Pello)->Language(), "ko");  // the others keep theirs
   EXPECT_TRUE(R().GetProfile(Character::Pello)->Created);
   EXPECT_FALSE(R().GetProfile(Character::Odrin)->Created);

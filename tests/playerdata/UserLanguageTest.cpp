@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCase{"es", "es-HN", "la"}, DeviceCase{"es", "es-ES", "es"}, DeviceCase{"es", "es", "es"},
                       DeviceCase{"es", "es-419", "es"}, DeviceCase{"eu", "eu-ES", "es"}, DeviceCase{"ca", "ca-ES", "es"},
                       DeviceCase{"gl", "gl-ES", "es"}, DeviceCase{"gl", "gl", "es"}, DeviceCase{"gl", "gl-PT", "en"},
-                      DeviceCase{"ru", "ru-RU", "en"}, DeviceCase{"ko", "ko-KR", "en"}, DeviceCase{"fa", "fa-IR", "en"},
+                      DeviceCase{"ru", "ru-RU", "ru"}, DeviceCase{"ko", "ko-KR", "ko"}, DeviceCase{"fa", "fa-IR", "fa"},
+                      DeviceCase{"ES", "ES-mx", "la"}, DeviceCase{"FR", "fr_ca", "fr"},
                       DeviceCase{"ja", "ja-JP", "en"}),
     [](const auto& info) {
       std::string name = std::string(info.param.language) + "_" + info.param.culture;

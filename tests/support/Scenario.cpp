@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,18 +13,20 @@
 namespace testing_support {
 
 ScenarioResult RunScenario(const std::string& name, const std::string& script,
-                           const std::vector<std::string>& options) {
+                           const std::vector<std::string>& options, bool freshFolder) {
   namespace fs = std::filesystem;
   ScenarioResult r;
   fs::path dir = fs::temp_directory_path() / ("pello-scenario-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  if (freshFolder) fs::remove_all(dir);
   fs::create_directories(dir / "data");
   r.dir = dir.string();
   std::string text = std::regex_replace(script, std::regex("\\{dir\\}"), r.dir);
   bool dumps = text.find("dump") != std::string::npos;
   if (!dumps) text += "\ndump " + (dir / "final.json").string() + "\n";
   std::ofstream(dir / "script.pello") << text;
-  std::string cmd = std::string(PELLO_EXE) + " --headless --seed 7 --data-dir " + (dir / "data").string();
+  // PELLO_EXE in the environment runs another build of the game (an older one, to see a test fail).
+  const char* exe = std::getenv("PELLO_EXE");
+  std::string cmd = std::string(exe && *exe ? exe : PELLO_EXE) + " --headless --seed 7 --data-dir " + (dir / "data").string();
   for (auto& o : options) cmd += " " + o;
   cmd += " --script " + (dir / "script.pello").string() + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");

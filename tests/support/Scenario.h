@@ -15,8 +15,10 @@ struct ScenarioResult {
 };
 
 // `script` may use the placeholder {dir} for the run's folder. Extra options
-// go before the script ("--scene EngineDemo").
+// go before the script ("--scene EngineDemo"). With `freshFolder` false a run
+// of the same name keeps the folder the last one left, save file included:
+// the app is started again on the same device.
 ScenarioResult RunScenario(const std::string& name, const std::string& script,
-                           const std::vector<std::string>& options = {});
+                           const std::vector<std::string>& options = {}, bool freshFolder = true);
 
 }  // namespace testing_support

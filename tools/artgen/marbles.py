@@ -85,6 +85,12 @@ def glow():
     return doc(100, 100, [circle(50, 50, 50, fill="url(#glow)")], d)
 
 
+def mark():
+    """A fleck in the glass of a marble: rolling carries it round the ball."""
+    return doc(40, 40, [ellipse(20, 20, 17, 11, fill=WHITE, op=0.45),
+                        ellipse(17, 18, 9, 5, fill=WHITE, op=0.75)])
+
+
 def side_badge(colour):
     """A round badge behind a side's score."""
     return doc(120, 120, [circle(60, 60, 54, fill=colour, stroke=outline(colour), sw=7),
@@ -94,6 +100,7 @@ def side_badge(colour):
 def build():
     write("games/marbles/board.svg", board())
     write("games/marbles/glow.svg", glow())
+    write("games/marbles/mark.svg", mark())
     write("games/marbles/badge_child.svg", side_badge(YELLOW))
     write("games/marbles/badge_wolf.svg", side_badge("#8E9BC2"))
 

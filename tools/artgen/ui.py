@@ -125,16 +125,6 @@ def marbles():
         write(f"ui/marbles/marble_{name}.svg", doc(64, 64, body, defs))
 
 
-def jar_layer():
-    body, defs = [], []
-    cols = list(MARBLE_COLOURS.values())
-    for i in range(8):
-        b, d = marble(cols[(i * 5) % 6], 7.5, 9 + i * 14, 10 + (i % 2) * 1.5, f"l{i}")
-        body += b
-        defs += d
-    return doc(122, 20, body, defs)
-
-
 def progress():
     c = "#2E2A4A"
     frame = [path(capsule(40, 36, 40, 364, 34), fill=outline("#B7C3E0")),
@@ -330,7 +320,6 @@ def build():
     write("ui/icons/bin_closed.svg", bin_art(False))
     write("ui/icons/bin_open.svg", bin_art(True))
     write("ui/jars/jar_empty.svg", jar_empty())
-    write("ui/jars/jar_layer.svg", jar_layer())
     write("ui/jars/pot.svg", pot())
     marbles()
     progress()

@@ -172,6 +172,8 @@ def canvas_object(root="Main/Canvas"):
                                                           "outlineColor": INK, "raycastTarget": False}])])
     controller = {
         "type": "CanvasController",
+        # Nothing of the top bar over the splash: the scenes after it name their state.
+        "_state": "HIDE",
         "LogoEnabled": True, "DropdownEnabled": True, "BackEnabled": True, "ProfileEnabled": True,
         "_walletContainer": root + "/Wallet", "_logoContainer": root + "/Logo",
         "_dropdownContainer": root + "/Dropdown", "_backContainer": root + "/Back",
@@ -308,14 +310,22 @@ def lobby():
 # ---------------------------------------------------------------------------------------------
 # Main menu
 
+# Inside the glass of jar_empty.svg (160 x 210 px at 100 px a unit, centred):
+# the straight body spans x -0.655..0.655 and y from 0.05 down to the floor
+# at -0.885. Twelve marbles of one size pile there in three rows of four, so
+# every fill level from 0 to 12 stays inside the glass.
+JAR_MARBLE_SCALE = 0.45   # of the 64 px marble: 0.288 units across
+JAR_COLUMNS = [-0.48, -0.16, 0.16, 0.48]
+JAR_ROWS = [-0.73, -0.46, -0.19]
+
+
 def jar(name, x, icon, wolf):
     slots = []
     for i in range(12):
-        color = ["red", "blue", "green", "yellow", "purple", "orange"][i % 6]
-        slots.append(O("Slot%02d" % i, pos=(0, -0.79 + 0.1 * i),
-                       comps=[SR("art/ui/jars/jar_layer.svg", order=3 + i, color="#FFFFFFFF")],
-                       children=[O("Marble", pos=((-0.35 + 0.35 * (i % 3)), 0.02), scale=0.8,
-                                   comps=[SR("art/ui/marbles/marble_%s.svg" % color, order=3 + i)])]))
+        color = ["red", "blue", "green", "yellow", "purple", "orange"][(i * 5) % 6]
+        row, col = divmod(i, 4)
+        slots.append(O("Slot%02d" % i, pos=(JAR_COLUMNS[col], JAR_ROWS[row]), scale=JAR_MARBLE_SCALE,
+                       comps=[SR("art/ui/marbles/marble_%s.svg" % color, order=3 + i)]))
     return O(name, pos=(x, -0.55), children=[
         O("Slots", children=slots),
         O("Glass", comps=[SR("art/ui/jars/jar_empty.svg", order=2)]),
@@ -332,7 +342,8 @@ def menu_scene():
         buttons.append(O("Game_" + scene, pos=(x, y), comps=[
             {"type": "MainMenu::MainMenuButton", "_soundFX": "Sounds/button_press", "Game": i,
              "_sceneName": scene, "_check": "Buttons/Game_%s/Check" % scene},
-            {"type": "engine::CircleHitArea", "radius": 0.85}, hit_key("Default", 10)],
+            # The whole drawn tile (184 of 200 px of a 2-unit picture at 0.85) takes the tap.
+            {"type": "engine::BoxHitArea", "size": [1.6, 1.6]}, hit_key("Default", 10)],
             children=[O("Sprite", scale=0.85, comps=[SR("art/ui/games/%s.svg" % art, order=10)]),
                       O("Check", pos=(0.62, -0.58), scale=0.62, comps=[SR("art/ui/icons/completed.svg", order=14)])]))
     blocker = O("PanelBlockAnyInteraction", comps=[{"type": "engine::BoxHitArea", "size": [40, 30]},
@@ -387,12 +398,19 @@ def name_plate(name, y=-0.35):
     return world_text("Name", (0, y), name, size=(300, 80), font=44, order=30)
 
 
+# A character's tap area on the profile menu: the whole drawn figure, from the
+# name under its feet to the top of Odrin's hair, narrower than the spacing
+# of the create screen (1.85).
+FIGURE_HIT_SIZE = [1.7, 3.6]
+FIGURE_HIT_OFFSET = [0, 1.2]
+
+
 def avatar_template(ch):
     return O("Avatar" + ch, active=False, comps=[
         {"type": "ProfileMenu::ProfileButton", "_buttonType": "PICK", "Character": CHARS.index(ch)},
         {"type": "ProfileMenu::ProfileDrag", "_character": CHARS.index(ch), "Id": 1, "_disableOnDrop": False,
          "_returnToStartAfterDrop": True, "_soundPick": "Sounds/pick", "_soundDrop": "Sounds/drop"},
-        {"type": "engine::BoxCollider", "size": [1.5, 2.5], "offset": [0, 1.25], "isTrigger": True},
+        {"type": "engine::BoxCollider", "size": FIGURE_HIT_SIZE, "offset": FIGURE_HIT_OFFSET, "isTrigger": True},
         hit_key("Default", 10)],
         children=[O("Figure", comps=[SK(ch, "menu_idle", order=10)]), name_plate(ch)])
 
@@ -417,7 +435,7 @@ def profile_menu():
     for i, ch in enumerate(CHARS):
         create_buttons.append(O(ch, pos=(-2.1 + 1.85 * i, 0), comps=[
             {"type": "ProfileMenu::ProfileButton", "_buttonType": "CREATE", "Character": i},
-            {"type": "engine::BoxHitArea", "size": [1.5, 2.5], "offset": [0, 1.25]}, hit_key("Default", 10)],
+            {"type": "engine::BoxHitArea", "size": FIGURE_HIT_SIZE, "offset": FIGURE_HIT_OFFSET}, hit_key("Default", 10)],
             children=[O("Figure", comps=[SK(ch, "menu_idle", order=10, sx=-1)]), name_plate(ch)]))
     popup = O("RemovePopUp", active=False, comps=[
         {"type": "ProfileMenu::RemoveProfilePopUp", "_showAnimationTime": 1,

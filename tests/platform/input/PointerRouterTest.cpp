@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/core/HitArea.h"
 #include "platform/core/View.h"
 #include "platform/input/Input.h"
@@ -85,5 +88,53 @@ TEST_F(PointerRouterTest, InactiveOrDestroyedTargetsAreNotHit) {
   Frames(1);  // the release finds nothing to notify and does not crash
   EXPECT_EQ(PointerRouter::Pressed(), nullptr);
 }
+
+// Shapes that sort alike and overlap under the finger: the one whose centre is
+// nearest the press wins, whichever was registered first, for boxes, circles
+// and a mix of both.
+struct OverlapCase {
+  const char* name;
+  bool firstIsCircle, secondIsCircle;
+  Vec2 first, second;  // centres
+  Vec2 press;
+  const char* winner;
+};
+
+class PointerRouterOverlapTest : public testing_support::EngineFixture,
+                                 public testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(PointerRouterOverlapTest, TheShapeWhoseCentreIsNearestThePressWins) {
+  const OverlapCase& c = GetParam();
+  auto make = [](const char* name, bool circle, Vec2 at) {
+    Object* o = engine::World::Get().Create(name);
+    o->SetLocalPosition({at.x, at.y, 0});
+    if (circle)
+      o->AddComponent<CircleHitArea>()->radius = 0.6f;
+    else
+      o->AddComponent<BoxHitArea>()->size = {1.2f, 1.2f};
+    return o->AddComponent<PointerLog>();
+  };
+  PointerLog* first = make("first", c.firstIsCircle, c.first);
+  PointerLog* second = make("second", c.secondIsCircle, c.second);
+  Input::Press(On(c.press));
+  Frames(1);
+  Input::Release(On(c.press));
+  Frames(1);
+  PointerLog* won = std::string(c.winner) == "first" ? first : second;
+  PointerLog* lost = won == first ? second : first;
+  EXPECT_EQ(won->seen, (Seen{"enter", "down", "up", "click"})) << c.name;
+  EXPECT_EQ(std::count(lost->seen.begin(), lost->seen.end(), "down"), 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlaps, PointerRouterOverlapTest,
+    testing::Values(
+        OverlapCase{"circles_press_near_second", true, true, {0, 0}, {0.8f, 0}, {0.5f, 0}, "second"},
+        OverlapCase{"circles_press_near_first", true, true, {0, 0}, {0.8f, 0}, {0.3f, 0}, "first"},
+        OverlapCase{"boxes_press_near_second", false, false, {0, 0}, {0, 0.9f}, {0, 0.55f}, "second"},
+        OverlapCase{"boxes_press_near_first", false, false, {0, 0}, {0, 0.9f}, {0.1f, 0.35f}, "first"},
+        OverlapCase{"box_and_circle", false, true, {0, 0}, {0.7f, 0.3f}, {0.45f, 0.2f}, "second"},
+        OverlapCase{"same_centre_keeps_first", true, true, {0, 0}, {0, 0}, {0.1f, 0}, "first"}),
+    [](const testing::TestParamInfo<OverlapCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
