@@ -5,6 +5,7 @@
 
 #include "frontend/menu/AppDefaultButton.h"
 #include "playerdata/GameData.h"
+#include "playerdata/GameNames.h"
 
 namespace MainMenu {
 

@@ -492,6 +492,7 @@ void Controller::Restart2() { Transition::Load("Shapes"); }
 // ---- the tutorial hand ---------------------------------------------------------------
 
 void Controller::DestroyHand() {
+  _handLoop.Stop();
   if (_invoker) _invoker->ClearQueue();
   if (_handTrail && _handObject && _handTrail->obj().Parent() == _handObject.Get()) {
     // The trail outlives the hand: it is put back under the controller.
@@ -513,9 +514,10 @@ engine::Routine Controller::HandTutorial(HandInstructions path) {
     Hand* hand = Hand::Spawn(*hub->HandTemplate.ptr, init);
     _handObject = &hand->obj();
     _handObject->name = "TutorialHand";
-  } else if (_invoker) {
-    _invoker->ClearQueue();
   }
+  // The loop of an earlier showing ends before its invoker goes.
+  _handLoop.Stop();
+  if (_invoker) _invoker->ClearQueue();
   Hand* hand = _handObject->GetComponent<Hand>();
   if (_handTrail) {
     _handTrail->obj().SetParent(_handObject.Get(), false);
@@ -540,7 +542,7 @@ engine::Routine Controller::HandTutorial(HandInstructions path) {
       trail->Clear();
     };
   };
-  StartRoutine(_invoker->ExecuteLoop(trailFor(1.5f), trailFor(0)));
+  _handLoop = StartRoutine(_invoker->ExecuteLoop(trailFor(1.5f), trailFor(0)));
   co_await engine::Wait::While([this] { return _handEnabled; });
   DestroyHand();
 }

@@ -110,7 +110,7 @@ class Controller : public Level {
   void DestroyHand();
   std::vector<engine::Object*> Marbles() const;
   int _countDownId = 0;
-  engine::RoutineHandle _iteration, _timeout, handRoutine;
+  engine::RoutineHandle _iteration, _timeout, handRoutine, _handLoop;
   std::unique_ptr<HandInvoker> _invoker;
 };
 

@@ -36,7 +36,7 @@ SHAPES = [
     ("roof", [(-1.2, -0.95), (0.0, 1.1), (1.2, -0.95)], False, RED),
     ("square", [(-1.1, 1.1), (1.1, 1.1), (1.1, -1.1), (-1.1, -1.1)], True, TEAL),
     ("triangle", [(x, y - 0.25) for x, y in _poly(3, 1.45)], True, PURPLE),
-    ("diamond", [(0.0, 1.3), (1.1, 0.0), (0.0, -1.3), (-1.1, 0.0)], True, PINK),
+    ("diamond", [(0.0, 1.45), (1.5, 0.0), (0.0, -1.45), (-1.5, 0.0)], True, PINK),
     ("zigzag", [(-1.15, 1.05), (1.15, 1.05), (-1.15, -1.05), (1.15, -1.05)], False, GREEN),
     ("star", [(x, y - 0.08) for x, y in _star(1.4)], True, YELLOW),
 ]
@@ -83,7 +83,7 @@ def fill_svg(corners, closed, colour):
                 poly(pts[:-1], fill=light(colour), op=0.35)]
     else:
         d = "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in pts)
-        body = [path(d, stroke=colour, sw=46, fill=None)]
+        body = [path(d, stroke=colour, sw=78, fill=None), path(d, stroke=light(colour), sw=40, fill=None, op=0.5)]
     return doc(320, 320, body)
 
 

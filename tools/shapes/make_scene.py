@@ -119,18 +119,19 @@ def line_template(name, width, color, order):
 
 
 def progress_bar():
+    # on the game's own layer, so the finish screen (layer Overlay) covers it
     mask = "VisibleInsideMask"
     return O("ProgressBar", pos=(5.85, -0.55), comps=[{"type": "ProgressBar", "_contentMask": "ProgressBar/Fill",
              "_barParticles": "ProgressBar/Sparkles", "_content1": "ProgressBar/Content/Tile1",
              "_content2": "ProgressBar/Content/Tile2"}], children=[
-        O("Frame", comps=[SR("art/ui/progress/progress_frame.svg", "Overlay", 10)]),
+        O("Frame", comps=[SR("art/ui/progress/progress_frame.svg", "Default", 90)]),
         O("Content", children=[
-            O(t, comps=[SR("art/ui/progress/progress_fill.svg", "Overlay", 11, drawMode="Tiled", size=[0.44, 3.6],
+            O(t, comps=[SR("art/ui/progress/progress_fill.svg", "Default", 91, drawMode="Tiled", size=[0.44, 3.6],
                            maskInteraction=mask, maskGroup="bar")]) for t in ("Tile1", "Tile2")]),
         O("Fill", pos=(0, -1.8), children=[O("Area", pos=(0, 1.8), comps=[
             {"type": "engine::SpriteMask", "size": [0.54, 3.6], "group": "bar"}])]),
-        O("Star", pos=(0, 2.05), scale=0.7, comps=[SR("art/ui/progress/progress_star.svg", "Overlay", 13)]),
-        O("Sparkles", comps=[{"type": "engine::ParticleSystem", "sortingLayer": "Overlay", "sortingOrder": 12,
+        O("Star", pos=(0, 2.05), scale=0.7, comps=[SR("art/ui/progress/progress_star.svg", "Default", 93)]),
+        O("Sparkles", comps=[{"type": "engine::ParticleSystem", "sortingLayer": "Default", "sortingOrder": 92,
                               "looping": True, "playOnAwake": False, "rateOverTime": 30, "startLifetime": [0.4, 0.8],
                               "startSpeed": [0.3, 1.0], "startSize": [0.08, 0.16],
                               "startColors": ["#FFF6B0FF", "#FFFFFFFF"], "shape": "Box", "boxSize": [0.4, 3.6],
@@ -193,9 +194,9 @@ def scene():
                                             "lineTemplate2": "Geometry/Drawer/LineTemplate2",
                                             "pointSounds": ["Sounds/tracing_point_1", "Sounds/tracing_point_2",
                                                             "Sounds/tracing_point_3"]}], children=[
-                trail("Trail2", 0.34, "#3B3355D8", 30), trail("Trail", 0.2, "#FFFFFFFF", 31),
+                trail("Trail2", 0.4, "#9B5DE5FF", 30), trail("Trail", 0.22, "#FFE066FF", 31),
                 O("Lines"), O("Points2"), O("Points"),
-                line_template("LineTemplate2", 0.16, "#9B5DE5C0", 32), line_template("LineTemplate", 0.08, "#FFD23FFF", 33),
+                line_template("LineTemplate2", 0.14, "#3B335599", 32), line_template("LineTemplate", 0.06, "#FFFFFFE6", 33),
                 O("PointTemplate2", active=False, scale=0.55, comps=[SR(ART + "corner_dot_back.svg", order=34)]),
                 O("PointTemplate", active=False, scale=0.55, comps=[SR(ART + "corner_dot.svg", order=35)])])]),
         O("Child", pos=CHILD, scale=0.9, comps=[{"type": "engine::SkeletonAnimation", "skeletonData": "skeletons/Pello",

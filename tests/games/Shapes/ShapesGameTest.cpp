@@ -172,6 +172,7 @@ TEST_F(ShapesGameTest, AWrongShapeOrATapDoesNotCountAndTheChildMayTryAgainWhileT
 }
 
 TEST_F(ShapesGameTest, AStrokeEndingAfterTheTimeoutDoesNotCountAndTheIterationIsPlayedAgain) {
+  const int timeouts = LogCount("Time out :(");
   Play();
   WaitForTracing();
   std::vector<Vec2> outline = OutlineOf(game->_currentShape);
@@ -191,13 +192,13 @@ TEST_F(ShapesGameTest, AStrokeEndingAfterTheTimeoutDoesNotCountAndTheIterationIs
   EXPECT_EQ(game->_correctAnswers, 0);
   EXPECT_EQ(game->_iterationsCompleted, 0);
   Frames(int(1.f / kDt));
-  EXPECT_EQ(LogCount("Time out :("), 1);
+  EXPECT_EQ(LogCount("Time out :("), timeouts + 1);
   EXPECT_FALSE(game->template_->ActiveSelf()) << "the outline goes as the marbles hit";
   EXPECT_TRUE(game->_handEnabled) << "the tutorial is still on";
   WaitForTracing();
   TraceShown();
   EXPECT_EQ(game->_iterationsCompleted, 1) << "the replayed iteration counts";
-  EXPECT_EQ(LogCount("Time out :("), 1);
+  EXPECT_EQ(LogCount("Time out :("), timeouts + 1);
 }
 
 TEST_F(ShapesGameTest, WithOneOutlineTheHiddenSecondShapeIsNotMatched) {
@@ -217,6 +218,7 @@ TEST_F(ShapesGameTest, WithOneOutlineTheHiddenSecondShapeIsNotMatched) {
 
 TEST_F(ShapesGameTest, FiveTracedOutlinesWinOnceAndTheSaveHoldsTheWin) {
   const std::string before = SaveBytes();
+  const int timeouts = LogCount("Time out :(");
   Play();
   for (int i = 0; i < 5; ++i) {
     WaitForTracing();
@@ -236,7 +238,7 @@ TEST_F(ShapesGameTest, FiveTracedOutlinesWinOnceAndTheSaveHoldsTheWin) {
   // Nothing of the game runs any more: no new outline, no timeout, no second end.
   Frames(int(15.f / kDt));
   EXPECT_FALSE(game->waitingForUser);
-  EXPECT_EQ(LogCount("Time out :("), 0);
+  EXPECT_EQ(LogCount("Time out :("), timeouts);
   EXPECT_EQ(game->_iterationsCompleted, 5);
 }
 
