@@ -50,7 +50,8 @@ Shapes::Controller* LoadTracing(SDL_Renderer* renderer) {
   }
   engine::SceneManager::Load("Shapes", engine::LoadSceneMode::Additive);
   engine::Engine::EndFrame();
-  engine::Engine::Frame(kFrame, renderer);
+  // The level's first frame (which hides the field until play starts) comes first.
+  for (int i = 0; i < 3; ++i) engine::Engine::Frame(kFrame, renderer);
   Shapes::Controller* c = Shapes::Controller::Instance.Get();
   if (!c) return nullptr;
   c->nShapes = 2;
@@ -89,11 +90,16 @@ void BM_ShapesFrameTracing(benchmark::State& state) {
   }
   Finger finger;
   for (int i = 0; i < 120; ++i) finger.Step(c), engine::Engine::Frame(kFrame);
+  if (!c->shapeDrawer->_drawing) {
+    state.SkipWithError("the finger draws nothing");
+    return;
+  }
   for (auto _ : state) {
     finger.Step(c);
     engine::Engine::Frame(kFrame);
   }
   state.counters["corners"] = static_cast<double>(c->shapeDrawer->Points().size());
+  state.counters["trail"] = c->shapeDrawer->_trail ? c->shapeDrawer->_trail->PositionCount() : -1;
   state.counters["objects"] = static_cast<double>(engine::World::Get().ObjectCount());
   engine::Engine::Reset();
 }
