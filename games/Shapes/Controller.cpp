@@ -1,6 +1,7 @@
 #include "games/Shapes/Controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
@@ -356,8 +357,11 @@ engine::Routine Controller::TimeoutRoutine() {
   float t = 0;
   for (;;) {
     t += engine::Time::DeltaTime() / std::max(0.01f, iterationTime);
-    if (fillerMask) fillerMask->alphaCutoff = shape1done ? 0 : std::min(t, 1.f);
-    if (fillerMask2) fillerMask2->alphaCutoff = shape2done ? 0 : std::min(t, 1.f);
+    // The timer drains in 48 small steps: a mask whose cut-off changes has its
+    // coverage worked out again, so it changes a few times a second, not every frame.
+    float shown = std::min(std::floor(t * 48) / 48, 1.f);
+    if (fillerMask) fillerMask->alphaCutoff = shape1done ? 0 : shown;
+    if (fillerMask2) fillerMask2->alphaCutoff = shape2done ? 0 : shown;
     if (_correctAnswers >= nShapes) {
       co_await engine::Wait::Seconds(1);
       co_await StartRoutine(ProtectRoutine());

@@ -7,6 +7,7 @@ The geometry (SHAPES) is also read by tools/shapes/make_scene.py.
 Run on its own: python3 tools/artgen/shapes.py"""
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -139,6 +140,12 @@ def dot_svg(colour, r=22):
     return doc(60, 60, [circle(30, 30, r, fill=colour, stroke=outline(colour), sw=5), circle(24, 24, r * 0.3, fill=WHITE, op=0.8)])
 
 
+def fit(svg, w, h):
+    """The same drawing with a smaller pixel size: the renderer keeps rasters
+    at most 2048 pixels wide, and a wider picture is drawn the slow way."""
+    return re.sub(r'width="[0-9.]+" height="[0-9.]+"', f'width="{w}" height="{h}"', svg, count=1)
+
+
 def meta(rel, w, h):
     p = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", rel)
     with open(p, "w") as fh:
@@ -153,11 +160,11 @@ def build():
     write("games/shapes/corner_dot.svg", dot_svg(YELLOW))
     write("games/shapes/corner_dot_back.svg", dot_svg(PURPLE, 26))
     write("games/shapes/cloud.svg", cloud_svg())
-    write("backgrounds/shapes_meadow.svg", sky_svg())
+    write("backgrounds/shapes_meadow.svg", fit(sky_svg(), 1834, 1000))
     meta("backgrounds/shapes_meadow.json", 18.333, 10)
-    write("games/shapes/hills.svg", hills_svg())
+    write("games/shapes/hills.svg", fit(hills_svg(), 1920, 400))
     meta("games/shapes/hills.json", 20, 4.167)
-    write("games/shapes/bushes.svg", bushes_svg())
+    write("games/shapes/bushes.svg", fit(bushes_svg(), 1920, 160))
     meta("games/shapes/bushes.json", 20, 1.667)
 
 
