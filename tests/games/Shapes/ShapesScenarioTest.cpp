@@ -84,6 +84,7 @@ TEST(ShapesScenarioTest, RandomTapsDragsAndTheBackKeyDoNotBreakTheGame) {
   std::ostringstream s;
   s << "wait scene Shapes 30\nwait 1 seconds\ntap 640 360\n";
   for (int i = 0; i < 260; ++i) {
+    if (i == 200) s << "back\n";  // the last stretch plays on wherever the back key led
     int k = kind(rng);
     if (k <= 3) s << "tap " << x(rng) << " " << y(rng) << "\n";
     else if (k <= 6) {
@@ -91,7 +92,6 @@ TEST(ShapesScenarioTest, RandomTapsDragsAndTheBackKeyDoNotBreakTheGame) {
       for (int d = 0; d < 12; ++d) s << "drag " << x(rng) << " " << y(rng) << "\n";
       if (k != 6) s << "release " << x(rng) << " " << y(rng) << "\n";  // sometimes no release at all
     } else if (k == 7) s << "release " << x(rng) << " " << y(rng) << "\n";
-    else if (k == 8 && i == 200) s << "back\n";
     else s << "wait " << pause(rng) << " frames\n";
   }
   s << "wait 2 seconds\ndump {dir}/end.json\n";
