@@ -114,6 +114,13 @@ void RenderSystem::LateUpdate(float) {
   }
 }
 
+const std::vector<SpriteMask*>& RenderSystem::MasksOf(const std::string& group) {
+  groupMasks_.clear();
+  for (SpriteMask* m : masks_)
+    if (m->group == group) groupMasks_.push_back(m);
+  return groupMasks_;
+}
+
 void RenderSystem::Draw(SDL_Renderer* renderer) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -136,7 +143,7 @@ void RenderSystem::Draw(SDL_Renderer* renderer) {
     Rect sb = Draw2D::ScreenBounds(ctx.worldToScreen, b);
     if (!sb.Overlaps(screen)) continue;
     if (r->maskInteraction == MaskInteraction::None) r->Draw(ctx);
-    else compositor_.DrawMasked(ctx, *r, sb, masks_);
+    else compositor_.DrawMasked(ctx, *r, sb, MasksOf(r->maskGroup));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world: every enabled renderer in sorting order through the main
 // camera (or the default view), with sprite masks, and sends visibility notices.
+#include <string>
 #include <vector>
 
 #include "platform/core/System.h"
@@ -21,6 +22,8 @@ class RenderSystem : public EngineSystem {
   void AddMask(SpriteMask* m);
   void RemoveMask(SpriteMask* m);
   const std::vector<SpriteMask*>& Masks() const { return masks_; }
+  // The enabled masks of one group (valid until the next call).
+  const std::vector<SpriteMask*>& MasksOf(const std::string& group);
 
   // The renderers in the order they are drawn (back to front).
   std::vector<Renderer*> DrawOrder() const;
@@ -39,6 +42,7 @@ class RenderSystem : public EngineSystem {
   RenderSystem() = default;
   std::vector<Renderer*> renderers_;
   std::vector<SpriteMask*> masks_;
+  std::vector<SpriteMask*> groupMasks_;  // scratch of MasksOf
   MaskCompositor compositor_;
   SDL_Renderer* lastRenderer_ = nullptr;
   int lastW_ = 0, lastH_ = 0;

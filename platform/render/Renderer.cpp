@@ -12,6 +12,7 @@ void Renderer::Fields(FieldList& f) {
   f.Add("sortingLayer", &Renderer::sortingLayer)
       .Add("sortingOrder", &Renderer::sortingOrder)
       .Add("maskInteraction", &Renderer::maskInteraction)
+      .Add("maskGroup", &Renderer::maskGroup)
       .Add("blend", &Renderer::blend);
 }
 

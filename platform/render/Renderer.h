@@ -1,6 +1,6 @@
 #pragma once
 // Base of everything drawn in the world: sorting layer and order, mask
-// interaction and blending. The render system sorts all enabled renderers by
+// interaction (and the mask group it obeys) and blending. The render system sorts all enabled renderers by
 // layer, order, then depth (larger z first), and tells them when they enter
 // or leave the main camera's view.
 #include <string>
@@ -18,6 +18,7 @@ class Renderer : public Component {
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
+  std::string maskGroup;  // with an interaction set: only masks of this group cut it
   BlendMode blend = BlendMode::Normal;
   static void Fields(FieldList& f);
 

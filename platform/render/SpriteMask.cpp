@@ -6,7 +6,8 @@
 namespace engine {
 
 void SpriteMask::Fields(FieldList& f) {
-  f.Add("sprite", &SpriteMask::sprite).Add("size", &SpriteMask::size).Add("alphaCutoff", &SpriteMask::alphaCutoff);
+  f.Add("sprite", &SpriteMask::sprite).Add("size", &SpriteMask::size).Add("alphaCutoff", &SpriteMask::alphaCutoff)
+      .Add("group", &SpriteMask::group);
 }
 
 Rect SpriteMask::LocalRect() const {

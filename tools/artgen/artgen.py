@@ -12,10 +12,12 @@ import ui
 import flags
 import games
 import backgrounds
+import shapes
 
 characters.build()
 ui.build()
 flags.build()
 games.build()
 backgrounds.build()
+shapes.build()
 print(f"{len(svgkit.WRITTEN)} files written")

@@ -5,6 +5,7 @@ sways, and each child's own idle."""
 
 from poses import arm, arms, both_arms, leg, legs, body, squash, hip, head, brows, face, eyes
 from rig import Rig, Anim, merge as M, mirror
+from props import add_shield, shield as shield_slot
 
 PARAMS = {
     "Pello": {"scale": 1.0, "tempo": 1.0, "hop": 1.0, "sway": 1.0},
@@ -62,6 +63,7 @@ def build_rig(name):
         rig.slot(f"arm_upper_{side}", f"shoulder_{side}", f"arm_upper_{side}")
         rig.slot(f"arm_lower_{side}", f"elbow_{side}", f"arm_lower_{side}")
         rig.slot(f"hand_{side}", f"wrist_{side}", f"hand_{side}")
+    add_shield(rig)
     rig.slot("head", "head", "head")
     rig.slot("eyes", "face", "eyes_open")
     rig.slot("mouth", "face", "mouth_normal")
@@ -308,10 +310,12 @@ def child_animations(name):
                               (1.2, ready(0.0, 0.0)), (1.6, ready(-0.03, 0.05))],
                              duration=1.6, blinks=[1.05], loop=True)
     shield = M(body(r=-3, sx=1.02, sy=0.98), legs((16, 0), (16, 0)), both_arms(95, 110, 20), DETERMINED, head(y=-0.03))
-    A["protect5"] = Anim([(0, ready(-0.03, 0.05)),
+    # the shield comes up with the pop and stays up on the last frame, until the next animation
+    A["protect5"] = Anim([(0, M(ready(-0.03, 0.05), shield_slot(False))),
                           (0.12, M(squash(0.12, y=-0.05), both_arms(20, 60), legs((16, 0), (16, 0)), DETERMINED), "out"),
-                          (0.26, M(shield, body(r=2, sx=0.94, sy=1.06)), "pop"),
-                          (0.5, shield), (0.8, M(shield, body(r=0)))], duration=0.8)
+                          (0.2, M(shield, body(r=1, sx=0.97, sy=1.03), shield_slot(True)), "pop"),
+                          (0.26, M(shield, body(r=2, sx=0.94, sy=1.06), shield_slot(True)), "pop"),
+                          (0.5, M(shield, shield_slot(True))), (0.8, M(shield, body(r=0), shield_slot(True)))], duration=0.8)
     hero = M(legs((16, 0), (16, 0)), arms((35, 110, 40), (35, 110, 40)), body(sy=1.03), head(r=3), HAPPY)
     A["protect"] = Anim([(0, M(both_arms(8), NORMAL)),
                          (0.15, M(squash(0.12, y=-0.03), both_arms(-10)), "out"),

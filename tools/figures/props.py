@@ -1,13 +1,15 @@
 """Extra parts the figures need beyond the character art: the slime that
-lands on the wolf's head in the slingshot game, the children's shopping
-carts and their scuba gear."""
+lands on the wolf's head in the slingshot game, the round shield the children
+raise against the wolf's marbles (hidden until an animation shows it), the
+children's shopping carts and their scuba gear (all attachments on every
+child's rig)."""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "artgen"))
 import svgkit as s  # noqa: E402
-from palette import GREEN, outline, shade, light  # noqa: E402
+from palette import GREEN, BLUE, YELLOW, WHITE, outline, shade, light  # noqa: E402
 
 
 def slime_svg():
@@ -22,11 +24,39 @@ def slime_svg():
     return s.doc(160, 100, body + shade_ + hi + blob)
 
 
+SHIELD = "art/characters/props/shield.svg"
+
+
+def shield_svg():
+    # a round shield, 150 x 150: blue rim, lighter face, a yellow star, one highlight
+    rim = s.circle(75, 75, 70, fill=BLUE, stroke=outline(BLUE), sw=5)
+    face = s.circle(75, 75, 54, fill=light(BLUE), stroke=shade(BLUE), sw=4)
+    star = s.path(s.round_star(75, 78, 34, 15), fill=YELLOW, stroke=outline(YELLOW), sw=4)
+    hi = s.path("M32,52 Q44,26 72,18", stroke=WHITE, sw=8, op=0.7)
+    return s.doc(150, 150, rim + face + star + hi)
+
+
+def add_shield(rig):
+    """The shield slot on a child's rig, held in front of the chest, drawn over
+    the arms and under the head; empty unless an animation keys it."""
+    rig.attachment("shield", SHIELD, 1.3, 1.3, x=0.12, y=0.42)
+    rig.slot("shield", "hip")
+
+
+def shield(up):
+    """Pose part: the shield shown (True) or put away (False)."""
+    return {"slots": {"shield": "shield" if up else None}}
+
+
 def write_props(art_root):
     path = os.path.join(art_root, "characters", "Wolf", "slime.svg")
     with open(path, "w", encoding="utf-8") as f:
         f.write(slime_svg())
-    return [path] + write_gear(art_root)
+    shield_path = os.path.join(art_root, "characters", "props", "shield.svg")
+    os.makedirs(os.path.dirname(shield_path), exist_ok=True)
+    with open(shield_path, "w", encoding="utf-8") as f:
+        f.write(shield_svg())
+    return [path, shield_path] + write_gear(art_root)
 
 
 # ---- the shopping cart and the scuba gear (attachments on the children's rigs) ----

@@ -135,5 +135,61 @@ TEST_F(SpriteMaskTest, ADisabledMaskNoLongerCuts) {
   EXPECT_TRUE(RedAt({0, 0}));
 }
 
+TEST_F(SpriteMaskTest, TwoOverlappingMaskGroupsEachCutOnlyTheirOwnRenderers) {
+  // The red square obeys group "a"; a green square beside it obeys group "b".
+  // Mask a covers x -3..0, mask b covers x -1..3: they overlap on -1..0.
+  Object* go = World::Get().Create("Green");
+  go->SetLocalPosition(Vec3{0, 0, 0});
+  auto* green = go->AddComponent<SpriteRenderer>();
+  green->SetSprite(test::SolidSprite({0, 1, 0, 1}, 8, 8, 2));
+  green->sortingOrder = 1;
+  green->SetEnabled(false);
+  Object* ao = World::Get().Create("MaskA");
+  ao->SetLocalPosition(Vec3{-1.5f, 0, 0});
+  auto* a = ao->AddComponent<SpriteMask>();
+  a->size = {3, 6};
+  a->group = "a";
+  Object* bo = World::Get().Create("MaskB");
+  bo->SetLocalPosition(Vec3{1, 0, 0});
+  auto* b = bo->AddComponent<SpriteMask>();
+  b->size = {4, 6};
+  b->group = "b";
+  masked->maskInteraction = MaskInteraction::VisibleInsideMask;
+  masked->maskGroup = "a";
+  auto greenAt = [&](Vec2 w) {
+    Vec2 s = Camera::Main()->WorldToScreen(w);
+    return target.IsNear(static_cast<int>(s.x), static_cast<int>(s.y), {0, 255, 0, 255}, 20);
+  };
+  target.Frame();
+  EXPECT_TRUE(RedAt({-1.5f, 0})) << "inside its own mask";
+  EXPECT_TRUE(RedAt({-0.5f, 0})) << "where both masks overlap";
+  EXPECT_FALSE(RedAt({0.5f, 0})) << "mask b does not let it show outside mask a";
+  EXPECT_FALSE(RedAt({1.5f, 0}));
+  // Only the green square, visible outside its group's mask.
+  masked->SetEnabled(false);
+  green->SetEnabled(true);
+  green->maskInteraction = MaskInteraction::VisibleOutsideMask;
+  green->maskGroup = "b";
+  target.Frame();
+  EXPECT_TRUE(greenAt({-1.5f, 0})) << "mask a does not cut the other group";
+  EXPECT_FALSE(greenAt({-0.5f, 0})) << "its own mask cuts it where the masks overlap";
+  EXPECT_FALSE(greenAt({1.5f, 0}));
+  // A renderer without a group obeys no grouped mask: both masks are ignored.
+  green->maskGroup.clear();
+  target.Frame();
+  EXPECT_TRUE(greenAt({-0.5f, 0}));
+  EXPECT_TRUE(greenAt({1.5f, 0}));
+  // Both at once, through the per-pixel path (two non-rectangular masks near each).
+  masked->SetEnabled(true);
+  green->maskGroup = "b";
+  a->sprite = Asset<Sprite>(TwoAlphaSprite());
+  a->alphaCutoff = 0.1f;
+  ao->SetLocalScale(Vec3{1.5f, 6, 1});
+  target.Frame();
+  EXPECT_TRUE(RedAt({-0.5f, 0})) << "green is cut by b there, red shown by a";
+  EXPECT_TRUE(greenAt({-1.5f, 0})) << "outside b green covers red";
+  EXPECT_FALSE(RedAt({0.5f, 0}) || greenAt({0.5f, 0})) << "red is outside a, green inside b";
+}
+
 }  // namespace
 }  // namespace engine
