@@ -76,7 +76,7 @@ void ProfileButton::Update() {
 engine::Routine ProfileButton::RandomAnimation() {
   if (!_skeleton) co_return;
   if (auto entry = _skeleton->Current(0)) {
-    co_await engine::Wait::Until([entry] { return entry->IsComplete() || entry->HasEnded(); });
+    co_await engine::Wait::Until([&entry] { return entry->IsComplete() || entry->HasEnded(); });
   }
   if (!_skeleton) co_return;
   std::string name;
@@ -93,7 +93,7 @@ engine::Routine ProfileButton::RandomAnimation() {
   }
   if (!name.empty() && Animate(name, false, false)) {
     if (auto entry = _skeleton->Current(0))
-      co_await engine::Wait::Until([entry] { return entry->IsComplete() || entry->HasEnded(); });
+      co_await engine::Wait::Until([&entry] { return entry->IsComplete() || entry->HasEnded(); });
   }
   _restartAnimations = true;
   if (_skeleton) Animate(IsCreate() ? "menu_defense" : "menu_idle", false, true);
