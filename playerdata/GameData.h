@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Field.h"
+
 namespace Profiles {
 
 class GameData {
@@ -52,3 +54,10 @@ class GameData {
 };
 
 }  // namespace Profiles
+
+// The names scene files use for a game ("MARBLES"). Declared with the enumeration, so that every
+// file that reads or writes a field of this type sees them: a file without them would make its
+// own, nameless reader, and the linker may keep either.
+ENGINE_ENUM_NAMES(Profiles::GameData::Games, "AIRCRAFT_RACE", "MARBLES", "CIRCULAR_MAZE", "GEOMETRIC_SHAPES",
+                  "SLINGSHOT", "SHOPPING", "DRAW_THE_WAY", "MARBLE_MACHINE", "PACMAN", "PENALTY", "CAMEL_RACE",
+                  "SUBMARINE_RACE")

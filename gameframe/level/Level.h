@@ -20,10 +20,6 @@
 #include "platform/routine/Routine.h"
 #include "playerdata/GameData.h"
 
-ENGINE_ENUM_NAMES(Profiles::GameData::Games, "AIRCRAFT_RACE", "MARBLES", "CIRCULAR_MAZE", "GEOMETRIC_SHAPES",
-                  "SLINGSHOT", "SHOPPING", "DRAW_THE_WAY", "MARBLE_MACHINE", "PACMAN", "PENALTY", "CAMEL_RACE",
-                  "SUBMARINE_RACE")
-
 class Level : public engine::Component {
  public:
   using Games = Profiles::GameData::Games;

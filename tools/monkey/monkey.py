@@ -77,7 +77,7 @@ def make_plan(scene, seed, width, height, actions=None, frames=None, dump_dir=".
         if frames is not None and p.frames() >= frames:
             break
         r = rng.random()
-        if r < 0.012:
+        if r < 0.002:
             p.add("back", 1)
             settle = rng.randint(20, 90)
             p.add(f"wait {settle} frames", settle)
@@ -88,14 +88,15 @@ def make_plan(scene, seed, width, height, actions=None, frames=None, dump_dir=".
         else:
             x, y = point()
             p.add(f"press {x} {y}", 1)
-            for _ in range(rng.randint(2, 6)):
+            for _ in range(rng.randint(2, 5)):
                 x = min(max(x + rng.randint(-width // 5, width // 5), 0), width - 1)
                 y = min(max(y + rng.randint(-height // 5, height // 5), 0), height - 1)
                 p.add(f"drag {x} {y}", 1)
             p.add(f"release {x} {y}", 1)
             p.actions += 1
-        gap = rng.choice((1, 1, 2, 3, 5, 8))
-        p.add(f"wait {gap} frames", gap)
+        gap = rng.choice((0, 1, 1, 2, 4))
+        if gap:
+            p.add(f"wait {gap} frames", gap)
         if p.actions >= next_idle:
             secs = rng.randint(5, 30)
             p.add(f"wait {secs} seconds", secs * FPS)
@@ -208,7 +209,7 @@ def run_one(exe, scene, seed, args, keep=False):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--exe", required=True, help="the pello executable")
+    ap.add_argument("--exe", help="the pello executable")
     ap.add_argument("--assets", default=os.path.join(here, "..", "..", "assets"))
     ap.add_argument("--scene", action="append", help="a scene to play (repeatable)")
     ap.add_argument("--all", action="store_true", help="every scene that --scene accepts")
@@ -217,35 +218,51 @@ def main():
     ap.add_argument("--actions", type=int, help="taps and drags a run (default 3000 unless --frames)")
     ap.add_argument("--frames", type=int, help="frames a run instead of a number of actions")
     ap.add_argument("--size", default="640x360")
-    ap.add_argument("--draw-every", type=int, default=4)
+    ap.add_argument("--draw-every", type=int, default=6)
     ap.add_argument("--max-growth", type=int, default=300)
     ap.add_argument("--timeout", type=int, default=1800, help="seconds a launch may take")
     ap.add_argument("--jobs", type=int, default=1)
     ap.add_argument("--keep", action="store_true", help="keep the work folders")
-    ap.add_argument("--json", help="also write the results to this file")
+    ap.add_argument("--json", help="also write the results to this file (kept up to date while running)")
+    ap.add_argument("--table", help="only print the table of a results file written by --json")
     args = ap.parse_args()
+    if args.table:
+        with open(args.table) as f:
+            results = json.load(f)
+        return print_table(sorted({r["scene"] for r in results}), sorted(results, key=lambda r: (r["scene"], r["seed"])))
+    if not args.exe:
+        ap.error("--exe is needed to play")
     if args.actions is None and args.frames is None:
         args.actions = 3000
     args.width, args.height = (int(v) for v in args.size.split("x"))
     scenes = scenes_in(args.assets) if args.all else (args.scene or [])
     if not scenes:
         ap.error("name a --scene or ask for --all")
-    jobs = [(s, seed) for s in scenes for seed in range(args.seed, args.seed + args.seeds)]
+    # Seed after seed over all scenes, so that a long run stopped early has covered every scene alike.
+    jobs = [(s, seed) for seed in range(args.seed, args.seed + args.seeds) for s in scenes]
     results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = [pool.submit(run_one, args.exe, s, seed, args, args.keep) for s, seed in jobs]
         for fut in concurrent.futures.as_completed(futures):
             r = fut.result()
             results.append(r)
+            if args.json:  # kept up to date, so that a long run stopped early still tells
+                with open(args.json, "w") as f:
+                    json.dump(results, f, indent=1)
             if len(jobs) > 1:
                 print(f"  {r['scene']} seed {r['seed']}: {r['frames']} frames, {r['seconds']} s"
                       + (f", FAILED: {r['failure']}" if r["failure"] else ""), flush=True)
     results.sort(key=lambda r: (r["scene"], r["seed"]))
+    return print_table(scenes, results)
 
+
+def print_table(scenes, results):
     # One row a scene: seeds, the fewest frames a seed reached, failures.
     print(f"\n{'scene':<20} {'seeds':>5} {'frames reached (min)':>21} {'launches':>8} {'growth':>6} {'s/seed':>7}  failures")
     for s in scenes:
         rs = [r for r in results if r["scene"] == s]
+        if not rs:
+            continue
         fails = [r for r in rs if r["failure"]]
         print(f"{s:<20} {len(rs):>5} {min(r['frames'] for r in rs):>21} {max(r['launches'] for r in rs):>8} "
               f"{max(r['growth'] for r in rs):>6} {sum(r['seconds'] for r in rs) / len(rs):>7.1f}  "
@@ -253,9 +270,6 @@ def main():
     failed = [r for r in results if r["failure"]]
     for r in failed:
         print(f"\n--- {r['scene']} seed {r['seed']}: {r['failure']} (work folder {r.get('work')})\n{r.get('output', '')}")
-    if args.json:
-        with open(args.json, "w") as f:
-            json.dump(results, f, indent=1)
     print(f"\n{len(results)} runs, {len(failed)} failed")
     return 1 if failed else 0
 
