@@ -50,22 +50,26 @@ std::string LanguageFor(std::string language, std::string culture) {
 }
 
 // Why the file at `file` cannot be used, or empty when `out` holds its record.
-std::string ReadRecord(const fs::path& file, User& out) {
+std::string ReadRecord(const fs::path& file, User& out, std::vector<unsigned char>& raw) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return "it is not a regular file";
   auto size = fs::file_size(file, ec);
   if (ec) return "its size cannot be read: " + ec.message();
   if (size > Nrbf::Limits::kMaxStreamBytes) return "it is " + std::to_string(size) + " bytes long, more than a save file can be";
-  auto bytes = engine::Storage::ReadFile(file);
-  if (!bytes) return "it cannot be read";
-  auto graph = Nrbf::Reader::Read(*bytes);
-  if (!graph.Ok()) return graph.Failure().ToString();
   std::string why;
+  auto bytes = engine::Storage::ReadFileNoFollow(file, &why);
+  if (!bytes) return "it cannot be read: " + why;
+  size_t trailing = 0;
+  auto graph = Nrbf::Reader::Read(*bytes, &trailing);
+  if (!graph.Ok()) return graph.Failure().ToString();
+  if (trailing > 0)
+    engine::Log::Warning("The save file has " + std::to_string(trailing) + " bytes after its end record; they are ignored");
   auto user = UserGraph::FromGraph(graph.Get(), why);
   if (!user) return why;
   if (user->Profiles && static_cast<int>(user->Profiles->size()) > ProfileManager::Instance().Count())
     return "it holds " + std::to_string(user->Profiles->size()) + " profiles, more than the app has";
   out = std::move(*user);
+  raw = std::move(*bytes);
   return {};
 }
 
@@ -110,12 +114,15 @@ std::shared_ptr<User> ManagerUser::DataLoad() {
   auto& registry = ProfileManager::Instance();
   bool exists = file && fs::exists(fs::symlink_status(*file, ec));
   bool loaded = false;
+  _written.clear();
   if (exists) {
     User record;
-    std::string why = ReadRecord(*file, record);
+    std::vector<unsigned char> raw;
+    std::string why = ReadRecord(*file, record, raw);
     if (why.empty()) {
       *UserInfo = std::move(record);
       loaded = true;
+      _written = std::move(raw);
     } else {
       engine::Log::Warning("The save file " + file->string() + " cannot be read (" + why + "); starting a new record");
       MoveAside(*file);
@@ -158,7 +165,58 @@ bool ManagerUser::DataSave() {
     engine::Log::Error("Could not encode the user record: " + bytes.Failure().ToString());
     return false;
   }
-  return engine::Storage::WriteAtomic(*file, bytes.Get());
+  // One change, one write: the same bytes again (several listeners save after
+  // one profile switch) leave the file alone, as long as it is still there.
+  std::error_code ec;
+  if (!_written.empty() && bytes.Get() == _written && fs::is_regular_file(fs::symlink_status(*file, ec)) &&
+      fs::file_size(*file, ec) == _written.size() && !ec)
+    return true;
+  std::string error, warning;
+  if (!engine::Storage::WriteAtomicQuiet(*file, bytes.Get(), error, warning)) {
+    // A full disk or a read-only folder fails every save alike: say it once,
+    // and try again at every save (the record in memory is kept).
+    _written.clear();
+    if (!_failureLogged) engine::Log::Error("Could not save the user record (retried at the next save): " + error);
+    _failureLogged = true;
+    return false;
+  }
+  if (_failureLogged) engine::Log::Info("The user record is saved again");
+  _failureLogged = false;
+  if (!warning.empty()) engine::Log::Warning(warning);
+  _written = bytes.Get();
+  ++_writes;
+  return true;
+}
+
+void ManagerUser::ForgetSaveState() {
+  _written.clear();
+  _failureLogged = false;
+  _writes = 0;
+}
+
+void ManagerUser::KeepAsideBeforeReset() {
+  auto file = SavePath();
+  std::error_code ec;
+  if (!file || !fs::is_regular_file(fs::symlink_status(*file, ec))) return;
+  bool created = false;
+  for (const auto& p : ProfileManager::Instance().GetProfiles()) created = created || (p && p->Created);
+  if (!created) {
+    // What is on disk counts too: the memory may not have been restored from it.
+    User record;
+    std::vector<unsigned char> raw;
+    if (ReadRecord(*file, record, raw).empty() && record.Profiles)
+      for (const auto& s : *record.Profiles) created = created || s.Created;
+  }
+  if (!created) return;
+  fs::path target = *file;
+  target += ".before-reset-" + TimeStamp();
+  for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) {
+    target = *file;
+    target += ".before-reset-" + TimeStamp() + "-" + std::to_string(n);
+  }
+  fs::copy_file(*file, target, ec);
+  if (ec) engine::Log::Error("Could not keep the save file before the reset: " + ec.message());
+  else engine::Log::Warning("The profiles are reset; the save file before the reset was kept as " + target.filename().string());
 }
 
 void ManagerUser::ChangeLastProfile(const std::shared_ptr<Profile>& profile) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "playerdata/Profile.h"
 #include "playerdata/User.h"
@@ -37,6 +38,17 @@ class ManagerUser {
   // Sets the current profile through the hub (or directly without one).
   static void SetCurrentProfile(const std::shared_ptr<Profiles::Profile>& profile);
 
+  // Before the profiles are reset: when the save file holds created profiles,
+  // a copy of it is kept beside it ("....before-reset-<time>"), so that a reset
+  // the family did not ask for can be undone by hand.
+  static void KeepAsideBeforeReset();
+
+  // Files actually written since start: a save whose bytes equal what the
+  // file already holds is not written again.
+  static long Writes() { return _writes; }
+  // As if the process had just started (tests).
+  static void ForgetSaveState();
+
   static std::string FileName();  // "UserInfo_Pello.binary"
   static std::optional<std::filesystem::path> SaveFolder();
   static std::optional<std::filesystem::path> SavePath();
@@ -46,4 +58,7 @@ class ManagerUser {
   static void RemoveLeftovers(const std::filesystem::path& folder);
 
   static inline ProfileHub* _hub = nullptr;
+  static inline std::vector<unsigned char> _written;  // what the file holds, as far as this process knows
+  static inline bool _failureLogged = false;          // a failing save is reported once per run
+  static inline long _writes = 0;
 };

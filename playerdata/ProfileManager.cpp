@@ -140,6 +140,7 @@ void ProfileManager::RestartProfile(Profile::Character character) {
 }
 
 void ProfileManager::RestartProfiles() {
+  ManagerUser::KeepAsideBeforeReset();  // created profiles are never lost to a reset
   for (auto& p : _profiles) p->Restart();
   engine::Log::Warning("RESTART PROFILES");
 }

@@ -43,6 +43,9 @@ Value SaveToGraph(const ProfileSave& s) {
 }
 
 // Reads members by name; the first problem is kept in `why` and makes the whole read fail.
+// Every member the writer writes must be there: a record with a missing member
+// (a damaged name, say) would otherwise load with a default in its place, and a
+// default FirstTime resets every profile.
 class MemberReader {
  public:
   MemberReader(const ClassObject& o, std::string& why) : o_(o), why_(why) {}
@@ -54,18 +57,23 @@ class MemberReader {
     return m && m->value.IsNull();
   }
 
+  bool Require(const char* name) {
+    if (Has(name)) return true;
+    Fail(name, "is missing");
+    return false;
+  }
   void Bool(const char* name, bool& out) {
-    if (!Has(name)) return;
+    if (!Require(name)) return;
     if (auto v = o_.GetBool(name)) out = *v;
     else Fail(name, "is not a Boolean");
   }
   void Int(const char* name, int32_t& out) {
-    if (!Has(name)) return;
+    if (!Require(name)) return;
     if (auto v = o_.GetInt32(name)) out = *v;
     else Fail(name, "is not an Int32");
   }
   void String(const char* name, std::string& out) {
-    if (!Has(name)) return;
+    if (!Require(name)) return;
     if (IsNull(name)) return Fail(name, "is null");
     if (auto v = o_.GetString(name)) out = *v;
     else Fail(name, "is not a string");
@@ -73,15 +81,15 @@ class MemberReader {
   // An enumeration whose value must pass `valid`.
   template <class E>
   void Enum(const char* name, bool (*valid)(int32_t), E& out) {
-    if (!Has(name)) return;
+    if (!Require(name)) return;
     auto v = o_.GetEnum(name);
     if (!v) return Fail(name, "is not an enumeration");
     if (!valid(*v)) return Fail(name, "holds " + std::to_string(*v) + ", outside its range");
     out = static_cast<E>(*v);
   }
-  // A list's items, or empty (with the failure set unless the member is null or missing).
+  // A list's items, or empty (with the failure set unless the member is null).
   std::optional<std::vector<Value>> List(const char* name) {
-    if (!Has(name) || IsNull(name)) return std::nullopt;
+    if (!Require(name) || IsNull(name)) return std::nullopt;
     auto items = o_.GetList(name);
     if (!items) Fail(name, "is not a list");
     return items;
@@ -127,6 +135,8 @@ bool ReadSave(const Value& v, ProfileSave& s, std::string& why) {
   if (!o) return false;
   MemberReader r(*o, why);
   r.Enum("CharacterProfile", &AnyCharacter, s.CharacterProfile);
+  r.Require("OnScoreChanged");
+  r.Require("OnLanguageChanged");
   r.Int("_stars", s._stars);
   r.Bool("Created", s.Created);
   r.String("_language", s._language);

@@ -89,7 +89,12 @@ bool Dump::Write(const std::string& file) {
     return false;
   }
   out << Make().dump(1) << "\n";
-  return static_cast<bool>(out);
+  out.close();
+  if (out.fail()) {
+    Log::Error("Could not write the dump " + file);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -31,6 +31,14 @@ struct ScriptParseResult {
 
 class Script {
  public:
+  // Bounds: a script is a text a person or a test writes, and a wait is at
+  // most a day (in frames: a day at 60 frames a second).
+  static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+  static constexpr double kMaxWaitSeconds = 86400;
+  static constexpr double kMaxWaitFrames = 86400.0 * 60;
+  // Reads a script file: at most kMaxBytes, a regular file (not a folder or a
+  // device). False with `error` set when it cannot be used.
+  static bool ReadFile(const std::string& file, std::string& text, std::string& error);
   static ScriptParseResult Parse(const std::string& text);
 };
 

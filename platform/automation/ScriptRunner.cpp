@@ -69,6 +69,7 @@ bool ScriptRunner::BeforeFrame() {
   }
   while (next_ < actions_.size()) {
     const ScriptAction& a = actions_[next_++];
+    currentLine_ = a.line;
     switch (a.kind) {
       case K::WaitFrames:
         if (a.number < 1) continue;
@@ -114,14 +115,19 @@ bool ScriptRunner::BeforeFrame() {
 }
 
 void ScriptRunner::AfterDraw(SDL_Renderer* renderer) {
-  for (auto& s : screenshots_)
+  for (auto& s : screenshots_) {
     if (Screenshot::Save(renderer, s)) Log::Info("Screenshot written to " + s);
+    else if (error_.empty()) error_ = "script line " + std::to_string(currentLine_) + ": could not write the screenshot " + s;
+  }
   screenshots_.clear();
 }
 
-void ScriptRunner::AfterFrame() {
-  for (auto& d : dumps_) Dump::Write(d);
+bool ScriptRunner::AfterFrame() {
+  for (auto& d : dumps_)
+    if (!Dump::Write(d) && error_.empty())
+      error_ = "script line " + std::to_string(currentLine_) + ": could not write the dump " + d;
   dumps_.clear();
+  return error_.empty();
 }
 
 }  // namespace engine

@@ -20,8 +20,14 @@ class ScriptRunner {
 
   // Start of a frame, before input is used. False once the script failed.
   bool BeforeFrame();
+  // Writes the screenshots and dumps asked for this frame; a file that cannot
+  // be written fails the script (Error() says which).
   void AfterDraw(SDL_Renderer* renderer);
-  void AfterFrame();
+  bool AfterFrame();
+  // A screenshot is due this frame, so it must be drawn.
+  bool WantsPicture() const { return !screenshots_.empty(); }
+  // The line of the action last started (0 before the first).
+  int CurrentLine() const { return currentLine_; }
 
   bool Finished() const { return next_ >= actions_.size() && pending_ == Pending::None; }
   bool Quit() const { return quit_; }
@@ -45,6 +51,7 @@ class ScriptRunner {
   std::string scene_;
   Vec2 tapPoint_;
   int pendingLine_ = 0;
+  int currentLine_ = 0;
   std::vector<std::string> screenshots_, dumps_;
   bool quit_ = false;
   std::string error_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -31,6 +32,20 @@ SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_surface = nullptr;
 AppOptions g_options;
 
+// "1280x720": two whole numbers of at most five digits and nothing else.
+bool ParseSize(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  auto part = [](const std::string& p, int& out) {
+    if (p.empty() || p.size() > 5) return false;
+    for (char c : p)
+      if (c < '0' || c > '9') return false;
+    out = std::stoi(p);
+    return true;
+  };
+  return part(s.substr(0, x), w) && part(s.substr(x + 1), h);
+}
+
 bool ParseLong(const std::string& s, long& out) {
   try {
     size_t used = 0;
@@ -55,8 +70,10 @@ std::string Application::Usage() {
          "  --scene NAME         start in that scene with a created default profile\n"
          "  --screenshot FILE    write the last frame as a PNG when the run ends\n"
          "  --frame-time S       headless frame time in seconds (default 1/60)\n"
-         "  --size WxH           window size (default 1280x720)\n"
+         "  --size WxH           window size (default 1280x720, each side 64 to 8192)\n"
+         "  --draw-every N       headless: draw one frame in N (screenshots and the last frame always)\n"
          "  --fullscreen         fill the screen\n"
+         "  --assets DIR         search DIR before the game's data (try a changed scene file)\n"
          "  --version            show the version\n"
          "  --help               show this text and the folders in use\n";
 }
@@ -83,6 +100,7 @@ bool Application::ParseOptions(int argc, char** argv, AppOptions& o, std::string
     else if (a == "--lang") { if (!value(o.lang)) return false; }
     else if (a == "--culture") { if (!value(o.culture)) return false; }
     else if (a == "--scene") { if (!value(o.scene)) return false; }
+    else if (a == "--assets") { if (!value(o.assets)) return false; }
     else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
     else if (a == "--frames") {
       if (!value(v) || !ParseLong(v, o.frames) || o.frames < 1) { error = "--frames needs a positive number"; return false; }
@@ -96,10 +114,15 @@ bool Application::ParseOptions(int argc, char** argv, AppOptions& o, std::string
       try { o.frameTime = std::stod(v); } catch (...) { o.frameTime = 0; }
       if (!(o.frameTime > 0 && o.frameTime <= 1)) { error = "--frame-time needs seconds between 0 and 1"; return false; }
     } else if (a == "--size") {
-      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64) {
-        error = "--size needs WIDTHxHEIGHT";
+      if (!value(v) || !ParseSize(v, o.width, o.height) || o.width < 64 || o.height < 64 || o.width > kMaxSide ||
+          o.height > kMaxSide) {
+        error = "--size needs WIDTHxHEIGHT, each side from 64 to " + std::to_string(kMaxSide);
         return false;
       }
+    } else if (a == "--draw-every") {
+      long n = 0;
+      if (!value(v) || !ParseLong(v, n) || n < 1 || n > 600) { error = "--draw-every needs a number from 1 to 600"; return false; }
+      o.drawEvery = static_cast<int>(n);
     } else {
       error = "unknown option " + a;
       return false;
@@ -142,14 +165,12 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   Assets::SetRoots(data.roots);
   std::unique_ptr<ScriptRunner> runner;
   if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::fprintf(stderr, "pello: cannot read the script %s\n", o.script.c_str());
+    std::string text, why;
+    if (!Script::ReadFile(o.script, text, why)) {
+      std::fprintf(stderr, "pello: %s\n", why.c_str());
       return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto parsed = Script::Parse(ss.str());
+    auto parsed = Script::Parse(text);
     if (!parsed.ok()) {
       std::fprintf(stderr, "pello: %s: %s\n", o.script.c_str(), parsed.error.c_str());
       return 2;
@@ -200,8 +221,29 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
 
   Random::Seed(o.seedGiven ? o.seed : static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   if (!o.dataDir.empty()) Storage::SetDataDir(o.dataDir);
+  // One process per data folder: a second one would race the first one's saves.
+  std::string lockError;
+  if (!Storage::LockDataDir(lockError)) {
+    std::fprintf(stderr, "pello: %s\n", lockError.c_str());
+    Audio::CloseDevice();
+    SoftCanvas::Detach(g_renderer);
+    SDL_DestroyRenderer(g_renderer);
+    if (g_window) SDL_DestroyWindow(g_window);
+    if (g_surface) SDL_FreeSurface(g_surface);
+    g_surface = nullptr;
+    g_renderer = nullptr;
+    g_window = nullptr;
+    IMG_Quit();
+    SDL_Quit();
+    return 3;
+  }
   if (!o.lang.empty()) Device::OverrideLanguage(o.lang);
   if (!o.culture.empty()) Device::OverrideCulture(o.culture);
+  if (!o.assets.empty()) {
+    std::vector<std::filesystem::path> roots{o.assets};
+    for (const auto& r : Assets::Roots()) roots.push_back(r);
+    Assets::SetRoots(std::move(roots));
+  }
   SceneFile::RegisterLoader();
   SceneManager::RegisterFolder("scenes");
   if (hooks.setup) hooks.setup(o);
@@ -262,6 +304,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     View::SetScreenSize(w, h);
 
     if (runner && !runner->BeforeFrame()) {
+      std::fprintf(stderr, "pello: %s\n", runner->Error().c_str());
       exitCode = 1;
       break;
     }
@@ -274,16 +317,36 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
       last = now;
     }
     Engine::Simulate(dt);
-    Engine::Draw(g_renderer);
     bool lastFrame = (o.frames > 0 && frame + 1 >= o.frames) || (runner && runner->Quit()) ||
                      Device::QuitRequested() || (runner && o.headless && runner->Finished());
+    // Headless runs may skip drawing some frames; a frame someone looks at is always drawn.
+    bool draw = !o.headless || o.drawEvery <= 1 || frame % o.drawEvery == 0 || lastFrame ||
+                (runner && runner->WantsPicture());
+    if (draw) Engine::Draw(g_renderer);
     if (runner) runner->AfterDraw(g_renderer);
-    if (lastFrame && !o.screenshot.empty()) Screenshot::Save(g_renderer, o.screenshot);
+    if (lastFrame && !o.screenshot.empty() && !Screenshot::Save(g_renderer, o.screenshot)) {
+      std::fprintf(stderr, "pello: could not write the screenshot %s\n", o.screenshot.c_str());
+      exitCode = 1;
+    }
+    if (lastFrame && runner && Device::QuitRequested() && !runner->Quit() && !runner->Finished())
+      std::printf("pello: the app quit at script line %d\n", runner->CurrentLine());
     SDL_RenderPresent(g_renderer);
     Engine::EndFrame();
-    if (runner) runner->AfterFrame();
+    if (runner && !runner->AfterFrame()) {
+      std::fprintf(stderr, "pello: %s\n", runner->Error().c_str());
+      exitCode = 1;
+      running = false;
+    }
     ++frame;
     if (lastFrame) running = false;
+  }
+  if (runner && exitCode == 0 && !runner->Error().empty()) {
+    std::fprintf(stderr, "pello: %s\n", runner->Error().c_str());
+    exitCode = 1;
+  }
+  if (o.headless && exitCode == 0 && SceneFile::LoadErrors() > 0) {
+    std::fprintf(stderr, "pello: %d scene or template file(s) failed to load (see the log)\n", SceneFile::LoadErrors());
+    exitCode = 1;
   }
   if (hooks.shutdown) hooks.shutdown();
   Audio::CloseDevice();
@@ -296,6 +359,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   g_window = nullptr;
   IMG_Quit();
   SDL_Quit();
+  Storage::UnlockDataDir();
   return exitCode;
 }
 

@@ -22,7 +22,9 @@ struct AppOptions {
   std::string dataDir, lang, culture, scene, screenshot;
   std::string gameData;  // --data: the folder holding assets/ and generated-assets/
   bool version = false;
+  std::string assets;             // an extra assets folder searched before the built-in ones
   double frameTime = 1.0 / 60.0;  // headless fixed frame time
+  int drawEvery = 1;              // headless: draw one frame in N (screenshots and the last frame always)
   bool help = false;
 };
 
@@ -36,6 +38,7 @@ struct GameHooks {
 
 class Application {
  public:
+  static constexpr int kMaxSide = 8192;  // largest window side --size accepts
   // Parses the command line; false with a message on a bad option.
   static bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error);
   static std::string Usage();

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/asset/Assets.h"
+#include "platform/asset/ImageSize.h"
 #include "platform/log/Log.h"
 #include "platform/render/RenderGeneration.h"
 #include "platform/render/SoftCanvas.h"
@@ -91,6 +92,10 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file, const std::str
   if (svg) {
     std::ifstream in(file, std::ios::binary);
     sp->svg_.assign(std::istreambuf_iterator<char>(in), {});
+    if (std::string why; !ImageSize::Check(reinterpret_cast<const unsigned char*>(sp->svg_.data()), sp->svg_.size(), why)) {
+      Log::Error("Refused the SVG " + assetPath + ": " + why);
+      return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(sp->svg_.data(), static_cast<int>(sp->svg_.size()));
     SDL_Surface* s = ToArgb(IMG_LoadSVG_RW(rw));  // natural size: the art's own width and height
     SDL_RWclose(rw);
@@ -103,7 +108,15 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file, const std::str
     sp->SetRaster(s);
     sp->screenGen_ = g_screenGen;
   } else {
-    SDL_Surface* s = ToArgb(IMG_Load(file.c_str()));
+    // The header's size is checked before the picture is decoded.
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::string why; !ImageSize::Check(bytes.data(), bytes.size(), why)) {
+      Log::Error("Refused the image " + assetPath + ": " + why);
+      return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = ToArgb(IMG_Load_RW(rw, 1));
     if (!s) {
       Log::Error("Could not read the image " + assetPath + ": " + IMG_GetError());
       return nullptr;

@@ -1,6 +1,8 @@
 #include "platform/routine/Routine.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <exception>
 
 #include "platform/core/Component.h"
@@ -16,6 +18,8 @@ struct RoutineState {
   Routine::Handle h;
   Component* owner = nullptr;
   std::weak_ptr<char> ownerLife;
+  std::weak_ptr<char> selfLife;  // the object whose member routine this is, if any
+  bool hasSelf = false;
   WaitKind wait = WaitKind::None;
   long frame = 0;
   double until = 0;
@@ -42,8 +46,21 @@ std::shared_ptr<RoutineState> Shared(RoutineState* s) { return s ? s->self.lock(
 
 void Finish(const std::shared_ptr<RoutineState>& s);
 
+// The owner was freed or is being destroyed: its routines must never run again.
+bool OwnerGone(const RoutineState& s) {
+  if (s.hasSelf && s.selfLife.expired()) return true;
+  if (!s.owner) return false;
+  if (s.ownerLife.expired()) return true;
+  return s.owner->IsDestroyed();
+}
+
+// Every path that runs a routine's code comes through here.
 void Resume(const std::shared_ptr<RoutineState>& s) {
   if (s->done || s->running) return;
+  if (OwnerGone(*s)) {
+    Finish(s);
+    return;
+  }
   s->wait = WaitKind::None;
   s->condition = nullptr;
   s->running = true;
@@ -71,8 +88,6 @@ void Finish(const std::shared_ptr<RoutineState>& s) {
     if (auto ws = w.lock())
       if (!ws->done && ws->wait == WaitKind::Routine) Resume(ws);
 }
-
-bool OwnerGone(const RoutineState& s) { return s.owner && s.ownerLife.expired(); }
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
@@ -143,11 +158,29 @@ void Wait::Awaiter::await_suspend(std::coroutine_handle<> h) {
       s->wait = WaitKind::RealTime;
       s->until = Time::RealTime() + value;
       break;
-    default:
+    default: {
+      // The predicate's bytes are copied into the routine's state: nothing of
+      // it is left in this (possibly temporary) awaiter that matters.
+      std::array<unsigned char, sizeof predicate> bytes;
+      std::memcpy(bytes.data(), predicate, sizeof predicate);
       s->wait = WaitKind::Condition;
-      s->condition = std::move(condition);
+      s->condition = [bytes, f = call, neg = negate] {
+        // the copy sits at the array's start, aligned as the awaiter's buffer was
+        alignas(std::max_align_t) unsigned char at[sizeof predicate];
+        std::memcpy(at, bytes.data(), sizeof at);
+        return f && (f(at) != neg);
+      };
       break;
+    }
   }
+}
+
+void Wait::Suspend(std::coroutine_handle<> h, std::function<bool()> condition) {
+  RoutineState* s = StateOf(h);
+  if (!s) return;
+  s->frame = Time::FrameCount();
+  s->wait = WaitKind::Condition;
+  s->condition = std::move(condition);
 }
 
 RoutineHandle Routines::Start(Component* owner, Routine routine) {
@@ -160,11 +193,17 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
     h.destroy();
     return {};
   }
+  if (h.promise().hasSelf && h.promise().selfLife.expired()) {
+    h.destroy();  // a member routine of an object that is gone
+    return {};
+  }
   auto s = std::make_shared<RoutineState>();
   s->h = h;
   h.promise().state = s.get();
   s->self = s;
   s->owner = owner;
+  s->selfLife = h.promise().selfLife;
+  s->hasSelf = h.promise().hasSelf;
   if (owner) {
     s->ownerLife = owner->LifeToken();
     auto& list = owner->routines_;

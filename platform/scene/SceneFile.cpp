@@ -57,7 +57,18 @@ void ReadTransform(const Json& node, Object* o, FileContext& ctx) {
   }
 }
 
+int g_loadErrors = 0;
+int g_depth = 0;  // objects being read, across templates read from inside a scene
+
+struct DepthGuard {
+  DepthGuard() { ++g_depth; }
+  ~DepthGuard() { --g_depth; }
+};
+
 Object* ReadNode(const Json& node, Object* parent, Template& t, FileContext& ctx, std::vector<PendingFields>& pending) {
+  DepthGuard depth;
+  if (g_depth > SceneFile::kMaxDepth)
+    ctx.Fail("objects nest deeper than " + std::to_string(SceneFile::kMaxDepth) + " levels");
   if (!node.is_object()) ctx.Fail("expected an object");
   std::string name = node.value("name", std::string("Object"));
   if (!node["name"].is_string() && node.contains("name")) ctx.Fail("name: expected a string");
@@ -175,9 +186,14 @@ std::shared_ptr<Template> SceneFile::Parse(const std::string& text, const std::s
 }
 
 std::shared_ptr<Template> SceneFile::Read(const std::string& assetPath) {
-  auto text = Assets::ReadText(assetPath);
-  if (!text) throw LoadError(assetPath + ": file not found");
-  return Parse(*text, assetPath);
+  try {
+    auto text = Assets::ReadText(assetPath);
+    if (!text) throw LoadError(assetPath + ": file not found");
+    return Parse(*text, assetPath);
+  } catch (const LoadError&) {
+    ++g_loadErrors;
+    throw;
+  }
 }
 
 void SceneFile::RegisterSettings(const std::string& key, SettingsHandler handler) { Handlers()[key] = std::move(handler); }
@@ -203,5 +219,7 @@ void SceneFile::RegisterLoader() {
     }
   });
 }
+
+int SceneFile::LoadErrors() { return g_loadErrors; }
 
 }  // namespace engine

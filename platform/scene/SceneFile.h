@@ -35,6 +35,11 @@ class SceneFile {
 
   // The asset loader for templates ("templates/Marble.json").
   static void RegisterLoader();
+  // Files that failed to load through the loader since start (a headless run
+  // that met one ends with a failure).
+  static int LoadErrors();
+  // Objects nest at most this deep, templates included.
+  static constexpr int kMaxDepth = 64;
 };
 
 }  // namespace engine

@@ -27,12 +27,10 @@ float TrackEntry::MixWeight() const {
   return std::min(1.f, mixTime_ / mixDuration);
 }
 
-Wait::Awaiter TrackEntry::WaitComplete() {
-  return Wait::Until([self = shared_from_this()] { return self->completeCount_ > 0 || self->ended_; });
-}
-
-Wait::Awaiter TrackEntry::WaitEnd() {
-  return Wait::Until([self = shared_from_this()] { return self->ended_; });
+void TrackEntry::Awaiter::await_suspend(std::coroutine_handle<> h) {
+  std::shared_ptr<TrackEntry> self = entry->shared_from_this();
+  if (untilEnd) Wait::Suspend(h, [self] { return self->ended_; });
+  else Wait::Suspend(h, [self] { return self->completeCount_ > 0 || self->ended_; });
 }
 
 }  // namespace engine

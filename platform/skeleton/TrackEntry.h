@@ -8,6 +8,7 @@
 //   co_await e->WaitComplete();
 //
 // The pointer stays valid after the entry has ended; it then only reports.
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,10 +52,20 @@ class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
   bool HasEnded() const { return ended_; }
   // Fraction 0..1 of the cross-fade from the entry it replaced (1 when not mixing).
   float MixWeight() const;
+  // Awaiting an entry keeps it alive until the wait is over. The awaiter itself
+  // holds only a plain pointer (it may be a temporary, which GCC 12 can destroy
+  // twice); the owning copy is made in await_suspend and kept by the routine.
+  struct Awaiter {
+    TrackEntry* entry;
+    bool untilEnd;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const noexcept {}
+  };
   // Resumes when the entry has completed a pass or has ended without completing.
-  Wait::Awaiter WaitComplete();
+  Awaiter WaitComplete() { return {this, false}; }
   // Resumes when the entry has ended.
-  Wait::Awaiter WaitEnd();
+  Awaiter WaitEnd() { return {this, true}; }
 
  private:
   friend class AnimationState;

@@ -41,7 +41,8 @@ std::string Describe(const Value& v) {
 
 }  // namespace
 
-Result<Value> Reader::Read(std::span<const uint8_t> bytes) {
+Result<Value> Reader::Read(std::span<const uint8_t> bytes, size_t* trailing) {
+  if (trailing) *trailing = 0;
   if (bytes.size() > Limits::kMaxStreamBytes)
     return Error(ErrorCode::StreamTooLarge, "the stream has " + std::to_string(bytes.size()) + " bytes, more than " +
                                                 std::to_string(Limits::kMaxStreamBytes),
@@ -49,7 +50,10 @@ Result<Value> Reader::Read(std::span<const uint8_t> bytes) {
   try {
     Reader r(bytes);
     Value root;
-    if (r.Parse(root)) return root;
+    if (r.Parse(root)) {
+      if (trailing) *trailing = r.trailing_;
+      return root;
+    }
     r.BreakLinks();
     return *r.in_.GetError();
   } catch (const std::bad_alloc&) {
@@ -106,8 +110,9 @@ bool Reader::Parse(Value& root) {
       return UnexpectedOrUnknown(code, "at the top level");
     }
   }
-  if (in_.Remaining() != 0)
-    return in_.Fail(ErrorCode::TrailingData, std::to_string(in_.Remaining()) + " bytes follow the end record");
+  // The stream ends at its end record, as other readers of the format see it:
+  // bytes after it (padding some writers leave) are not part of the graph.
+  trailing_ = in_.Remaining();
   if (!ApplyFixups()) return false;
   auto it = objects_.find(rootId);
   if (it == objects_.end())

@@ -21,7 +21,9 @@ class Array;
 
 class Reader {
  public:
-  static Result<Value> Read(std::span<const uint8_t> bytes);
+  // Reads up to the end record; `trailing` (if given) receives how many bytes
+  // follow it, which are ignored.
+  static Result<Value> Read(std::span<const uint8_t> bytes, size_t* trailing = nullptr);
 
  private:
   // A class's metadata, shared by every record that reuses it.
@@ -64,6 +66,7 @@ class Reader {
   void BreakLinks();
 
   ByteReader in_;
+  size_t trailing_ = 0;
   std::unordered_map<int32_t, Value> objects_;
   std::unordered_map<int32_t, std::shared_ptr<const Layout>> layouts_;
   std::unordered_map<int32_t, std::string> libraries_;

@@ -51,6 +51,7 @@ void PlayerDataFixture::NewProcess() {
   engine::Assets::ClearCache();
   ManagerUser::UserInfo.reset();
   ManagerUser::CurrentProfile.reset();
+  ManagerUser::ForgetSaveState();
 }
 
 void PlayerDataFixture::SetDevice(const std::string& language, const std::string& culture) {

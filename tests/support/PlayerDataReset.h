@@ -20,6 +20,7 @@ inline void ForgetPlayerData() {
   engine::Assets::ClearCache();
   ManagerUser::UserInfo.reset();
   ManagerUser::CurrentProfile.reset();
+  ManagerUser::ForgetSaveState();
 }
 
 // An empty folder named after the running test, made the app's data folder.

@@ -183,13 +183,16 @@ TEST_F(CloneAndSceneTest, UnknownSceneFailsWithAnError) {
   EXPECT_TRUE(cap.Contains(LogLevel::Error, "Nowhere"));
 }
 
-// Every scene and template under assets/ reads without an error.
+// Every scene and template under assets/ reads without an error or a warning.
 TEST_F(CloneAndSceneTest, EverySceneAndTemplateInAssetsLoads) {
   int files = 0;
   for (const char* folder : {"scenes", "templates"}) {
     for (const std::string& path : Assets::List(folder, {".json"})) {
       ++files;
+      Log::Capture cap;
       EXPECT_NO_THROW(SceneFile::Read(path)) << path;
+      for (const auto& [level, line] : cap.Lines())
+        EXPECT_TRUE(level != LogLevel::Warning && level != LogLevel::Error) << path << ": " << line;
     }
   }
   EXPECT_GT(files, 0);

@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   auto b = Start();
                   Box(b, 1, StreamBuilder().U8(4).Str("Other").I32(2).Bytes()).Ref(3).String(3, "x");
                   return b.End().Bytes();
-                }, ErrorCode::TypeMismatch},
-        Damaged{"TrailingData", [] { auto b = Start(); Box(b, 1, kInt32).I32(0); return b.End().U8(0).Bytes(); }, ErrorCode::TrailingData}),
+                }, ErrorCode::TypeMismatch}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Cutting the writer's stream anywhere must fail cleanly, never read a partial graph.
