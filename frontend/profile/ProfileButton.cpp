@@ -6,10 +6,12 @@
 #include "app/quenby/Routines.h"
 #include "frontend/profile/ProfileDrag.h"
 #include "frontend/profile/ProfileMenuController.h"
+#include "gameframe/character/CharacterExpressions.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerEvent.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -64,17 +66,19 @@ void ProfileButton::Update() {
     StartRoutine(RandomAnimation());
     _animationTimer = 0;
   }
-  if (_drag && engine::Input::PointerHeld()) {
+  if (_drag && _pressed && engine::Input::PointerHeld()) {
     engine::Vec2 p = engine::View::ScreenToWorld(engine::Input::PointerPosition());
     engine::Camera* cam = engine::Camera::Main();
     float z = cam ? cam->object()->Position().z : 0;
-    engine::Vec3 d(p.x - _startPosition.x, p.y - _startPosition.y, z - _startPosition.z);
+    engine::Vec3 d(p.x - _pressPoint.x, p.y - _pressPoint.y, z - _startPosition.z);
     if (d.Length() >= _dragDistance && !_drag->IsBlocked()) IsEnabled = false;
   }
 }
 
 engine::Routine ProfileButton::RandomAnimation() {
   if (!_skeleton) co_return;
+  // The waits read the entry held here, in the routine's own frame: a wait's
+  // condition may not own anything (GCC 12 destroys a temporary awaiter twice).
   if (auto entry = _skeleton->Current(0)) {
     co_await engine::Wait::Until([&entry] { return entry->IsComplete() || entry->HasEnded(); });
   }
@@ -92,14 +96,23 @@ engine::Routine ProfileButton::RandomAnimation() {
     }
   }
   if (!name.empty() && Animate(name, false, false)) {
-    if (auto entry = _skeleton->Current(0))
+    if (auto entry = _skeleton->Current(0)) {
       co_await engine::Wait::Until([&entry] { return entry->IsComplete() || entry->HasEnded(); });
+    }
   }
   _restartAnimations = true;
   if (_skeleton) Animate(IsCreate() ? "menu_defense" : "menu_idle", false, true);
 }
 
 bool ProfileButton::Animate(const std::string& animationName, bool addToQueue, bool loop) {
+  using Expr = CharacterExpressions::ExpressionType;
+  const auto voice = static_cast<CharacterExpressions::CharacterID>(_audioCharacter);
+  if (animationName.find("wave") != std::string::npos)
+    CharacterExpressions::PlayCharacterExpression(Expr::HEY, voice, false);
+  else if (animationName.find("derision") != std::string::npos)
+    CharacterExpressions::PlayCharacterExpression(Expr::DERISION, voice, false);
+  else if (animationName.find("defense") != std::string::npos)
+    CharacterExpressions::PlayCharacterExpression(Expr::EFFORT, voice, false);
   if (!_skeleton) return false;
   if (!_skeleton->HasAnimation(animationName)) {
     engine::Log::Warning(animationName + " doesn't exists for " + (_skeleton->Data() ? _skeleton->Data()->name : ""));
@@ -112,15 +125,20 @@ bool ProfileButton::Animate(const std::string& animationName, bool addToQueue, b
   return true;
 }
 
-void ProfileButton::OnPointerDown(const engine::PointerEvent&) {
+void ProfileButton::OnPointerDown(const engine::PointerEvent& e) {
   if (!IsEnabled) return;
-  if (engine::Input::PointerDown()) _startPosition = object()->Position();
+  if (engine::Input::PointerDown()) {
+    _startPosition = object()->Position();
+    _pressed = true;
+    _pressPoint = e.world;
+  }
   CodeAnimation::Stop(_mouseUpAnimation);
   if (engine::Object* s = SkeletonObject())
     s->SetLocalScale(engine::Vec3(0.6f * _initialScale.x, 0.5f * _initialScale.y, _initialScale.z));
 }
 
 void ProfileButton::OnPointerUp(const engine::PointerEvent&) {
+  _pressed = false;
   CodeAnimation::Stop(_mouseUpAnimation);
   if (engine::Object* s = SkeletonObject(); s && CodeAnimation::Instance)
     _mouseUpAnimation = CodeAnimation::Instance->Animate(s, 0.7f, CodeAnimation::CurveType::OUT_ELASTIC, 0,
@@ -137,6 +155,8 @@ void ProfileButton::OnPointerClick(const engine::PointerEvent&) {
     _skeleton->SetAnimation(0, "menu_jump", false);
     _skeleton->AddAnimation(0, "menu_idle", true, 0);
   }
+  CharacterExpressions::PlayCharacterExpression(CharacterExpressions::ExpressionType::GOOD_ACTION,
+                                                static_cast<CharacterExpressions::CharacterID>(_audioCharacter), false);
   const auto character = Character;
   if (IsCreate())
     menu->StartRoutine(Quenby::Routines::Do(1.f, [character] {
