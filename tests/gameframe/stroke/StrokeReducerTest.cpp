@@ -67,7 +67,9 @@ TEST(StrokeReducerTest, StrokesThatAreNoShape) {
   };
   for (const Case& c : cases) {
     auto points = Reduce(c.finger);
-    if (c.points) EXPECT_EQ(points.size(), c.points) << c.name;
+    if (c.points) {
+      EXPECT_EQ(points.size(), c.points) << c.name;
+    }
     EXPECT_EQ(Recognise(points), "none") << c.name;
   }
 }
