@@ -48,7 +48,9 @@ TEST(BreakChoiceTest, TheRulesOfAFirstAndALaterBreak) {
     EXPECT_EQ(BreakChoice::Choose(c.breakable, c.brokenThisRun, c.ballIndex, 2, c.rndBreakTime, draw), c.expected)
         << c.what;
     EXPECT_LE(calls, BreakChoice::kFirstBreakDraws) << c.what;
-    if (c.brokenThisRun > 0) EXPECT_EQ(calls, 0) << c.what << ": a later break draws nothing";
+    if (c.brokenThisRun > 0) {
+      EXPECT_EQ(calls, 0) << c.what << ": a later break draws nothing";
+    }
   }
 }
 

@@ -196,8 +196,9 @@ release world -3.153 -0.234
       ASSERT_NE(glow, nullptr);
       if (Alpha(Fields(*glow, "engine::SpriteRenderer")["color"]) > 128) ++glowing;
       Walk(d["objects"], [&](const json& c, const std::string& cp) {
-        if (cp.find("/ChildMarble") != std::string::npos && cp.size() > 5 && cp.substr(cp.size() - 5) == "/Glow")
+        if (cp.find("/ChildMarble") != std::string::npos && cp.size() > 5 && cp.substr(cp.size() - 5) == "/Glow") {
           EXPECT_EQ(Alpha(Fields(c, "engine::SpriteRenderer")["color"]), 0) << cp << " in dump " << i;
+        }
       });
     });
   }

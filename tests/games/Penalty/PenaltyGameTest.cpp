@@ -94,7 +94,9 @@ TEST_F(PenaltyGameTest, TapsOnTheGoalPointsSaveFiveBallsAndWin) {
   std::set<std::string> dives;
   for (int save = 0; save < 5; ++save) {
     ASSERT_LT(RunUntil([&] { return Live() != nullptr; }, 4), 4) << "no goal point came";
-    if (save == 0) EXPECT_TRUE(engine::World::Get().Find("TutorialHand")) << "the hand points at the first goal point";
+    if (save == 0) {
+      EXPECT_TRUE(engine::World::Get().Find("TutorialHand")) << "the hand points at the first goal point";
+    }
     GoalPoint* p = Live();
     Tap(p);
     EXPECT_TRUE(p->_disabled) << "save " << save;

@@ -125,7 +125,8 @@ struct Player {
 };
 
 TEST(TirachinasScenarioTest, EachRowCanBeHitAndAShotIntoTheSkyFliesOnForTwoSeconds) {
-  Player p{"sling-rows"};
+  Player p;
+  p.name = "sling-rows";
   std::vector<Up> targets(3);
   for (int row : {1, 2, 3})
     ASSERT_TRUE(p.ShootOne({row}, "row" + std::to_string(row), targets[static_cast<size_t>(row - 1)]))
@@ -148,7 +149,8 @@ TEST(TirachinasScenarioTest, EachRowCanBeHitAndAShotIntoTheSkyFliesOnForTwoSecon
 }
 
 TEST(TirachinasScenarioTest, ACreatureHitTwiceCountsOnce) {
-  Player p{"sling-twice"};
+  Player p;
+  p.name = "sling-twice";
   Up u;
   ASSERT_TRUE(p.ShootOne({1}, "once", u));
   p.Shot(u.x);
@@ -165,7 +167,8 @@ TEST(TirachinasScenarioTest, ACreatureHitTwiceCountsOnce) {
 }
 
 TEST(TirachinasScenarioTest, FiveHitsBringTheParadeAndTheSavedWin) {
-  Player p{"sling-five"};
+  Player p;
+  p.name = "sling-five";
   for (int i = 0; i < 5; ++i) {
     Up u;
     ASSERT_TRUE(p.ShootOne({1, 2, 3}, "hit" + std::to_string(i), u)) << "only " << i << " creatures to shoot at";
