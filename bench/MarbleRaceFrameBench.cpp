@@ -83,7 +83,14 @@ void BM_MarbleRaceDraw(benchmark::State& state) {
     state.SkipWithError("no frame with the wolf out during a repair");
     return;
   }
-  for (auto _ : state) engine::Engine::Draw(canvas.renderer);
+  // Time moves: the marble rolls and the figures turn between the frames drawn.
+  for (auto _ : state) {
+    state.PauseTiming();
+    KeepBusy(c);
+    engine::Engine::Frame(race_bench::kFrame);
+    state.ResumeTiming();
+    engine::Engine::Draw(canvas.renderer);
+  }
   engine::Engine::Reset();
 }
 BENCHMARK(BM_MarbleRaceDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

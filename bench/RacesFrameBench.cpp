@@ -128,7 +128,7 @@ void BM_ShoppingDraw(benchmark::State& state) {
   if (!ShoppingUnderWay(s.renderer)) return state.SkipWithError("no shopping controller");
   for (auto _ : state) {
     state.PauseTiming();
-    Engine::Frame(kFrame, s.renderer);
+    Engine::Frame(kFrame);  // drawn once, below: a second draw of one frame would find it standing still
     state.ResumeTiming();
     Engine::Draw(s.renderer);
   }
@@ -150,7 +150,7 @@ void BM_SubmarineDraw(benchmark::State& state) {
   if (!SubmarineUnderWay(s.renderer)) return state.SkipWithError("no submarine controller");
   for (auto _ : state) {
     state.PauseTiming();
-    Engine::Frame(kFrame, s.renderer);
+    Engine::Frame(kFrame);  // drawn once, below: a second draw of one frame would find it standing still
     state.ResumeTiming();
     Engine::Draw(s.renderer);
   }

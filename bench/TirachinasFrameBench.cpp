@@ -79,7 +79,14 @@ void BM_TirachinasDraw(benchmark::State& state) {
     shooter.Step();
     engine::Engine::Frame(race_bench::kFrame, canvas.renderer);
   }
-  for (auto _ : state) engine::Engine::Draw(canvas.renderer);
+  // Time moves: the creatures pop up and the balls fly between the frames drawn.
+  for (auto _ : state) {
+    state.PauseTiming();
+    shooter.Step();
+    engine::Engine::Frame(race_bench::kFrame);
+    state.ResumeTiming();
+    engine::Engine::Draw(canvas.renderer);
+  }
   state.counters["creatures"] = Up(c);
   engine::Engine::Reset();
 }
