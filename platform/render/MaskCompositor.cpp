@@ -7,7 +7,6 @@
 #include "platform/render/Draw2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SoftCanvas.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteMask.h"
 
 namespace engine {
@@ -127,8 +126,8 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
   off.width = w;
   off.height = h;
   off.blendOverride = SDL_BLENDMODE_BLEND;
-  // Sprites on a surface we draw ourselves: into a premultiplied scratch picture.
-  if (SoftCanvas* soft = SoftCanvas::For(sdl); soft && dynamic_cast<SpriteRenderer*>(&r)) {
+  // Sprites and figures on a surface we draw ourselves: into a premultiplied scratch picture.
+  if (SoftCanvas* soft = SoftCanvas::For(sdl); soft && r.DrawsOnlyQuads()) {
     scratch_.Resize(w, h);
     soft->Push(&scratch_);
     r.Draw(off);

@@ -30,6 +30,9 @@ class Renderer : public Component {
   virtual void Draw(const RenderContext& ctx) = 0;
   // World-space bounds; false when there is nothing to draw.
   virtual bool WorldBounds(Rect& out) const = 0;
+  // True when everything it draws goes through Draw2D::Quad, so that it can
+  // be drawn into a scratch picture of the software path (masks cut it there).
+  virtual bool DrawsOnlyQuads() const { return false; }
 
   bool GetSortKey(SortKey& key) const override;
   void OnEnable() override;

@@ -101,7 +101,7 @@ void SoftCanvas::BeginFrame() {
   ++frame_;
   if (frame_ % 8 == 0 && frame_ > kKeepFrames) Evict(frame_ - kKeepFrames);
   if (frame_ % 8 == 0) {
-    for (auto it = asked_.begin(); it != asked_.end();) it = it->second + 2 < frame_ ? asked_.erase(it) : std::next(it);
+    for (auto it = asked_.begin(); it != asked_.end();) it = it->second.frame + 2 < frame_ ? asked_.erase(it) : std::next(it);
   }
 }
 
@@ -118,10 +118,12 @@ void SoftCanvas::Evict(uint32_t olderThan) {
 
 bool SoftCanvas::Wanted(const Key& k) {
   if (cache_.find(k) != cache_.end()) return true;
-  auto [it, fresh] = asked_.try_emplace(k, frame_);
-  const bool askedLastFrame = !fresh && it->second + 1 == frame_;
-  it->second = frame_;
-  return askedLastFrame;
+  auto [it, fresh] = asked_.try_emplace(k, Asked{frame_, 0});
+  Asked& a = it->second;
+  if (fresh || a.frame + 1 < frame_) a.run = 1;  // new, or a gap: the run starts again
+  else if (a.frame + 1 == frame_) ++a.run;
+  a.frame = frame_;
+  return a.run >= kStillFrames;
 }
 
 SoftCanvas::Cached& SoftCanvas::Entry(const Key& k, bool& made) {
@@ -154,11 +156,27 @@ bool SoftCanvas::Quad(SDL_Texture* tex, const Affine& m, const Rect& rc, const S
     int X0 = static_cast<int>(std::lround(x0)), X1 = static_cast<int>(std::lround(x1));
     int Y0 = static_cast<int>(std::lround(y0)), Y1 = static_cast<int>(std::lround(y1));
     if (X1 <= X0 || Y1 <= Y0) return true;
+    if (src->Flat()) {  // one colour at any size: no picture to make or sample
+      FillPixels(X0, Y0, X1, Y1, src->FlatTexel(), SoftTint::From(color), blend);
+      return true;
+    }
     int wf = std::max(1, static_cast<int>(std::lround((x1 - x0) / du)));
     int hf = std::max(1, static_cast<int>(std::lround((y1 - y0) / dv)));
     if (static_cast<int64_t>(wf) * hf <= kMaxWholePixels) {
       bool flipX = (tl.x <= tr.x) ? (uv.x > uv.w) : (uv.w > uv.x);
       bool flipY = (tl.y <= bl.y) ? (uv.y > uv.h) : (uv.h > uv.y);
+      float umin = std::min(uv.x, uv.w), umax = std::max(uv.x, uv.w);
+      float vmin = std::min(uv.y, uv.h), vmax = std::max(uv.y, uv.h);
+      int sx = static_cast<int>(std::lround((flipX ? 1 - umax : umin) * static_cast<float>(wf)));
+      int sy = static_cast<int>(std::lround((flipY ? 1 - vmax : vmin) * static_cast<float>(hf)));
+      // Drawn at the texture's own size (art is rasterised at the size it is
+      // drawn): its pixels are the picture, nothing to resample or keep.
+      // Unless rounding asks for a column or row past the edge, which the kept
+      // picture repeats so that tiles side by side leave no seam.
+      if (!flipX && !flipY && wf == src->Width() && hf == src->Height() && sx + X1 - X0 <= wf && sy + Y1 - Y0 <= hf) {
+        BlitPart(src->Pixels(), sx, sy, X1 - X0, Y1 - Y0, X0, Y0, color, blend);
+        return true;
+      }
       const Key key{src->Id(), {0, wf, hf, flipX, flipY, 0, 0, 0, 0, 0}};
       if (!Wanted(key)) {  // a size seen only now (a part that swells or squashes): straight in
         Affine uvToTexel{(uv.w - uv.x) * tw, 0, 0, (uv.h - uv.y) * th, uv.x * tw, uv.y * th};
@@ -181,10 +199,6 @@ bool SoftCanvas::Quad(SDL_Texture* tex, const Affine& m, const Rect& rc, const S
         c.img.FindSpans();
         bytes_ += c.img.Bytes();
       }
-      float umin = std::min(uv.x, uv.w), umax = std::max(uv.x, uv.w);
-      float vmin = std::min(uv.y, uv.h), vmax = std::max(uv.y, uv.h);
-      int sx = static_cast<int>(std::lround((flipX ? 1 - umax : umin) * static_cast<float>(wf)));
-      int sy = static_cast<int>(std::lround((flipY ? 1 - vmax : vmin) * static_cast<float>(hf)));
       BlitPart(c.img, sx, sy, X1 - X0, Y1 - Y0, X0, Y0, color, blend);
       return true;
     }
@@ -285,6 +299,39 @@ void SoftCanvas::DrawTurned(const SoftSource& src, Vec2 tl, Vec2 ex, Vec2 ey, co
 
 void SoftCanvas::Blit(const SoftImage& img, int x, int y, SDL_BlendMode blend) {
   BlitPart(img, 0, 0, img.w, img.h, x, y, {255, 255, 255, 255}, blend);
+}
+
+bool SoftCanvas::Copy(SDL_Texture* tex, int x, int y, SDL_Color color, SDL_BlendMode blend) {
+  const SoftSource* src = SoftSource::Find(tex);
+  if (!src) return false;
+  BlitPart(src->Pixels(), 0, 0, src->Width(), src->Height(), x, y, color, blend);
+  return true;
+}
+
+void SoftCanvas::Fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+  uint32_t straight = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                      (static_cast<uint32_t>(color.g) << 8) | color.b;
+  int x0 = static_cast<int>(rect.x), y0 = static_cast<int>(rect.y);
+  int x1 = x0 + std::max(static_cast<int>(rect.w), 1), y1 = y0 + std::max(static_cast<int>(rect.h), 1);
+  FillPixels(x0, y0, x1, y1, SoftBlend::Premultiply(straight), SoftTint{}, blend);
+}
+
+void SoftCanvas::FillPixels(int x0, int y0, int x1, int y1, uint32_t p, SoftTint tint, SDL_BlendMode blend) {
+  if (p == 0 && blend != SDL_BLENDMODE_NONE) return;  // clear adds nothing in the other modes
+  const SDL_Rect& cl = target_.clip;
+  x0 = std::max(x0, cl.x), y0 = std::max(y0, cl.y);
+  x1 = std::min(x1, cl.x + cl.w), y1 = std::min(y1, cl.y + cl.h);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int n = x1 - x0;
+  if (static_cast<int>(row_.size()) < n) row_.resize(static_cast<size_t>(n));
+  std::fill(row_.begin(), row_.begin() + n, p);
+  // An opaque colour blended over anything is the colour itself.
+  const bool opaque = (p >> 24) == 255 && tint.IsIdentity() && blend == SDL_BLENDMODE_BLEND;
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* d = target_.px + static_cast<size_t>(y) * static_cast<size_t>(target_.stride) + x0;
+    if (opaque) std::fill(d, d + n, p);
+    else SoftBlend::Span(d, row_.data(), n, tint, blend);
+  }
 }
 
 void SoftCanvas::BlitPart(const SoftImage& img, int sx, int sy, int w, int h, int x, int y, SDL_Color color,

@@ -6,7 +6,7 @@
 // and kept, so drawing it is a 1:1 blend with tint. A part whose turn or size
 // changes from frame to frame is sampled straight into the frame through its
 // inverse map instead: keeping a picture per turn would resample it every
-// frame anyway. A picture is kept from the second frame running it is asked for. SDL's queued drawing
+// frame anyway. A picture is kept once it has been asked for a few frames running. SDL's queued drawing
 // is flushed first, so the order of everything drawn stays as issued.
 // A renderer that was not attached (the GPU renderer with a window), a render
 // target texture, a viewport or a scale other than the whole surface: SDL draws.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/SoftBlend.h"
 #include "platform/render/SoftImage.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ class SoftSource;
 
 class SoftCanvas {
  public:
+  // A picture asked for this many frames running stands still and is kept;
+  // a part that only pauses for a frame or two is not worth resampling.
+  static constexpr uint32_t kStillFrames = 3;
   // `surface` is what the software renderer `r` draws into (ARGB8888).
   static void Attach(SDL_Renderer* r, SDL_Surface* surface);
   static void Detach(SDL_Renderer* r);
@@ -42,6 +46,12 @@ class SoftCanvas {
   void Triangles(const SDL_Vertex* v, const int* indices, int count, SDL_BlendMode blend);
   // Premultiplied pixels onto the target at (x, y), inside the clip.
   void Blit(const SoftImage& img, int x, int y, SDL_BlendMode blend);
+  // A texture pixel for pixel at (x, y), as SDL_RenderCopy draws it without
+  // scaling. False when the canvas cannot read the texture.
+  bool Copy(SDL_Texture* tex, int x, int y, SDL_Color color, SDL_BlendMode blend);
+  // A rectangle of one straight colour, as SDL_RenderFillRectF places it
+  // (corners cut to whole pixels, at least one pixel wide and high).
+  void Fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
 
   // Drawing goes into other pixels (a scratch picture, premultiplied) until Pop.
   void Push(SoftImage* scratch);
@@ -80,8 +90,10 @@ class SoftCanvas {
   bool Ready();
   Cached& Entry(const Key& k, bool& made);
   // Whether a picture is worth keeping: it is kept already, or it was asked
-  // for in the frame before too (it stands still).
+  // for in the frames before too (it stands still).
   bool Wanted(const Key& k);
+  // The pixels [x0, x1) x [y0, y1) (clipped) covered by one premultiplied pixel.
+  void FillPixels(int x0, int y0, int x1, int y1, uint32_t premultiplied, SoftTint tint, SDL_BlendMode blend);
   void BlitPart(const SoftImage& img, int sx, int sy, int w, int h, int x, int y, SDL_Color tint, SDL_BlendMode blend);
   void Evict(uint32_t olderThan);
   // Samples the parallelogram tl + s*ex + t*ey (s, t in 0..1) of texels `uvToTexel` into the target.
@@ -96,9 +108,12 @@ class SoftCanvas {
   std::vector<uint32_t> row_;  // one row of a triangle
   std::unordered_map<Key, Cached, KeyHash> cache_;
   size_t bytes_ = 0, made_ = 0, direct_ = 0;
-  // Turned pictures asked for lately, by the frame they were last asked in: one
-  // asked for in two frames running stands still and is worth keeping.
-  std::unordered_map<Key, uint32_t, KeyHash> asked_;
+  // Pictures asked for lately: the frame they were last asked in and how many
+  // frames running they were asked for.
+  struct Asked {
+    uint32_t frame, run;
+  };
+  std::unordered_map<Key, Asked, KeyHash> asked_;
   uint32_t frame_ = 1;
 };
 

@@ -99,6 +99,8 @@ SoftSource::SoftSource(const SDL_Surface* s) : id_(g_nextId++) {
   }
   SDL_UnlockSurface(const_cast<SDL_Surface*>(s));
   if (conv) SDL_FreeSurface(conv);
+  img.FindSpans();
+  flat_ = !img.px.empty() && std::all_of(img.px.begin(), img.px.end(), [&](uint32_t p) { return p == img.px[0]; });
 }
 
 const SoftImage& SoftSource::Level(int k) const {

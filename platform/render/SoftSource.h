@@ -22,6 +22,12 @@ class SoftSource {
   uint64_t Id() const { return id_; }
   int Width() const { return levels_[0].w; }
   int Height() const { return levels_[0].h; }
+  // The premultiplied pixels at full size, with their row spans.
+  const SoftImage& Pixels() const { return levels_[0]; }
+  // Every texel the same (a plain panel or fade drawn with a small white
+  // picture): then this premultiplied texel is the whole picture at any size.
+  bool Flat() const { return flat_; }
+  uint32_t FlatTexel() const { return levels_[0].px.empty() ? 0 : levels_[0].px[0]; }
 
   // Fills `out` (w x h) with the source seen through `dstToSrc`: the centre of
   // pixel (i, j) maps to source texel coordinates (texel k covers k..k+1).
@@ -57,6 +63,7 @@ class SoftSource {
   static void ResampleAxisAligned(SoftImage& out, const Affine& dstToSrc, const SoftImage& level, float scale,
                                   const Rect& clip, const int (&texels)[4]);
   uint64_t id_;
+  bool flat_ = false;
   mutable std::vector<SoftImage> levels_;
 };
 

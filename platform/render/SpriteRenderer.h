@@ -27,6 +27,7 @@ class SpriteRenderer : public Renderer {
 
   void Draw(const RenderContext& ctx) override;
   bool WorldBounds(Rect& out) const override;
+  bool DrawsOnlyQuads() const override { return true; }
 
  private:
   void DrawTiled(const RenderContext& ctx, const Affine& m, SDL_Color c);

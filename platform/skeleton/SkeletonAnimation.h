@@ -76,6 +76,7 @@ class SkeletonAnimation : public Renderer {
   void LateUpdate() override;
   void Draw(const RenderContext& ctx) override;
   bool WorldBounds(Rect& out) const override;
+  bool DrawsOnlyQuads() const override { return true; }
 
  private:
   void EnsureInitialised();

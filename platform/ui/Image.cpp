@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/SoftCanvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -64,6 +65,10 @@ void Image::DrawUi(const UiContext& ctx) {
     if (c.a == 0) return;
     Rect b = Draw2D::ScreenBounds(m, r);
     SDL_FRect f{b.x, b.y, b.w, b.h};
+    if (SoftCanvas* soft = SoftCanvas::For(ctx.renderer)) {
+      soft->Fill(f, c, SDL_BLENDMODE_BLEND);
+      return;
+    }
     SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(ctx.renderer, &f);

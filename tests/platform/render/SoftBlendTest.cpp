@@ -223,14 +223,14 @@ TEST(SoftCanvasTest, APictureIsResampledOnceWhileItsSizeStays) {
   };
   draw(1.5f, 3);  // a size seen once is sampled straight in
   EXPECT_EQ(canvas->PicturesMade(), 0u);
-  draw(1.5f, 5);  // the same size in the next frame: kept from now on
+  // The same size in the next frames: kept from when it has stood a few frames.
+  for (uint32_t f = 1; f < SoftCanvas::kStillFrames; ++f) draw(1.5f, 5);
   size_t made = canvas->PicturesMade();
   EXPECT_EQ(made, 1u);
   draw(1.5f, 20);  // moved: the same picture
   draw(1.5f, 8);
   EXPECT_EQ(canvas->PicturesMade(), made);
-  draw(2.0f, 8);  // larger, and staying so: a new one
-  draw(2.0f, 8);
+  for (uint32_t f = 0; f < SoftCanvas::kStillFrames; ++f) draw(2.0f, 8);  // larger, and staying so: a new one
   EXPECT_EQ(canvas->PicturesMade(), made + 1);
   for (int f = 0; f < 6; ++f) draw(2.1f + 0.1f * static_cast<float>(f), 8);  // swelling: none kept
   EXPECT_EQ(canvas->PicturesMade(), made + 1);

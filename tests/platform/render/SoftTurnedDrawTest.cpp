@@ -68,15 +68,27 @@ TEST(SoftTurnedDrawTest, APartTurningEveryFrameIsSampledStraightAndNeverKept) {
   EXPECT_EQ(c.Get().CachedBytes(), 0u);
 }
 
-TEST(SoftTurnedDrawTest, APartHeldStillIsKeptFromItsSecondFrame) {
+TEST(SoftTurnedDrawTest, APartHeldStillIsKeptOnceItHasStoodStillAFewFrames) {
   Canvas c;
-  for (int f = 0; f < 5; ++f) {
+  for (int f = 0; f < 8; ++f) {
     c.Get().BeginFrame();
     c.Clear();
     c.Draw(25.f, 1.5f);
   }
-  EXPECT_EQ(c.Get().DirectDraws(), 1u);
+  EXPECT_EQ(c.Get().DirectDraws(), SoftCanvas::kStillFrames - 1);
   EXPECT_EQ(c.Get().PicturesMade(), 1u);
+}
+
+TEST(SoftTurnedDrawTest, APartThatPausesForAFrameIsNotResampled) {
+  Canvas c;
+  // Two frames at each turn: a figure's arm resting for a frame between swings.
+  for (int f = 0; f < 12; ++f) {
+    c.Get().BeginFrame();
+    c.Clear();
+    c.Draw(10.f + 5.f * static_cast<float>(f / 2), 1.5f);
+  }
+  EXPECT_EQ(c.Get().PicturesMade(), 0u);
+  EXPECT_EQ(c.Get().DirectDraws(), 12u);
 }
 
 TEST(SoftTurnedDrawTest, SampledStraightAndKeptGiveTheSamePixels) {
@@ -90,9 +102,11 @@ TEST(SoftTurnedDrawTest, SampledStraightAndKeptGiveTheSamePixels) {
     c.Clear();
     c.Draw(k.deg, k.scale, k.flip);  // first sighting: straight into the frame
     std::vector<uint32_t> direct = c.Pixels();
-    c.Get().BeginFrame();
-    c.Clear();
-    c.Draw(k.deg, k.scale, k.flip);  // second: resampled into a kept picture
+    for (uint32_t f = 1; f < SoftCanvas::kStillFrames; ++f) {
+      c.Get().BeginFrame();
+      c.Clear();
+      c.Draw(k.deg, k.scale, k.flip);  // once it has stood still: resampled into a kept picture
+    }
     ASSERT_EQ(c.Get().PicturesMade(), 1u) << k.deg;
     std::vector<uint32_t> kept = c.Pixels();
     // The kept picture sits on whole pixels, so edges may move by a pixel;
