@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "games/CamelRace/Controller.h"
 #include "games/CamelRace/Pieces.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/core/World.h"
@@ -22,26 +24,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 
 void RaceFrames(benchmark::State& state, bool draw) {
-  SDL_Surface* surf = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  if (draw) {
-    surf = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surf);
-    engine::SoftCanvas::Attach(renderer, surf);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  }
+  std::optional<bench_support::Canvas> canvas;
+  if (draw) canvas.emplace();
+  SDL_Renderer* renderer = canvas ? canvas->renderer : nullptr;
   engine::View::SetScreenSize(1280, 720);
-  auto data = std::filesystem::temp_directory_path() / "pello-camelrace-bench";
-  std::filesystem::create_directories(data);
-  engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
-  engine::Physics::Reset();
-  engine::Random::Seed(3);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("pello-camelrace-bench", 3, true);
   engine::SceneManager::Load("CamelRace");
   engine::Engine::EndFrame();
   engine::Engine::Frame(kFrame, renderer);
@@ -52,7 +42,7 @@ void RaceFrames(benchmark::State& state, bool draw) {
   }
   c->_startDelay = 0;
   c->_playerMove = 0.02f;  // the racer keeps moving but never reaches the line
-  for (int i = 0; i < 10; ++i) engine::Engine::Frame(kFrame, renderer);
+  bench_support::Frames(10, renderer);
   int frame = 0;
   double balls = 0;
   for (auto _ : state) {
@@ -69,12 +59,6 @@ void RaceFrames(benchmark::State& state, bool draw) {
   }
   state.counters["ballsInFlight"] = benchmark::Counter(balls, benchmark::Counter::kAvgIterations);
   engine::Engine::Reset();
-  if (draw) {
-    engine::RenderSystem::Instance().ForgetRenderer();
-    engine::SoftCanvas::Detach(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surf);
-  }
 }
 
 void BM_CamelRaceFrame(benchmark::State& state) { RaceFrames(state, false); }

@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "games/DrawingTheWay/Controller.h"
 #include "games/DrawingTheWay/DrawingController.h"
 #include "games/DrawingTheWay/DrawingLevel.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/core/World.h"
@@ -29,18 +31,11 @@
 namespace {
 
 using engine::Vec2;
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 
 DrawingTheWay::Controller* Load(SDL_Renderer* renderer = nullptr) {
   engine::View::SetScreenSize(1280, 720);
-  auto data = std::filesystem::temp_directory_path() / "pello-drawtheway-bench";
-  std::filesystem::create_directories(data);
-  engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
-  engine::Physics::Reset();
-  engine::Random::Seed(3);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("pello-drawtheway-bench", 3, true);
   engine::SceneManager::Load("DrawTheWay");
   engine::Engine::EndFrame();
   for (int i = 0; i < 30; ++i) engine::Engine::Frame(kFrame, renderer);
@@ -90,14 +85,9 @@ BENCHMARK(BM_DrawTheWayStrokeRelease)->Unit(benchmark::kMicrosecond)->Iterations
 // The tutorial stroke of the first puzzle, drawn, and the ball thrown onto it;
 // it is thrown again whenever the puzzle is solved or the drawing comes back.
 void RollingFrames(benchmark::State& state, bool draw) {
-  SDL_Surface* surf = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  if (draw) {
-    surf = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surf);
-    engine::SoftCanvas::Attach(renderer, surf);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  }
+  std::optional<bench_support::Canvas> canvas;
+  if (draw) canvas.emplace();
+  SDL_Renderer* renderer = canvas ? canvas->renderer : nullptr;
   DrawingTheWay::Controller* c = Load(renderer);
   if (!c || !c->CurrentLevel()) {
     state.SkipWithError("no Draw the way controller");
@@ -132,12 +122,6 @@ void RollingFrames(benchmark::State& state, bool draw) {
   }
   state.counters["rollingFrames"] = rolling;
   engine::Engine::Reset();
-  if (draw) {
-    engine::RenderSystem::Instance().ForgetRenderer();
-    engine::SoftCanvas::Detach(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surf);
-  }
 }
 
 void BM_DrawTheWayRollingFrame(benchmark::State& state) { RollingFrames(state, false); }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gameframe/demo/GameFrameDemo.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -24,11 +25,7 @@ GameFrameDemo* FindDemo() {
 }
 
 void BM_GameFrame(benchmark::State& state) {
-  engine::Engine::Reset();
-  engine::Physics::Reset();
-  engine::Random::Seed(5);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("", 5, true);
   engine::SceneManager::Load("GameFrameDemo");
   engine::Engine::EndFrame();
   for (int i = 0; i < 5; ++i) engine::Engine::Frame(kFrame);

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "games/Marbles/Marble.h"
 #include "games/Marbles/TrajectorySimulation.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -26,11 +27,7 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 Marbles::Controller* LoadBoard() {
-  engine::Engine::Reset();
-  engine::Physics::Reset();
-  engine::Random::Seed(3);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("", 3, true);
   engine::SceneManager::Load("Marbles");
   engine::Engine::EndFrame();
   for (int i = 0; i < 5; ++i) engine::Engine::Frame(kFrame);

@@ -17,6 +17,7 @@
 #include "games/Pacman/FSMWolf.h"
 #include "games/Pacman/LevelCreator.h"
 #include "platform/asset/Assets.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/core/World.h"
@@ -32,32 +33,17 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Storage.h"
 #include "platform/tilemap/GridGraph.h"
+#include "tests/app/AppFixture.h"
 
 namespace {
 
 using engine::Vec2;
 constexpr float kFrame = 1.f / 60.f;
 
-void Tweens() {
-  auto* anim = engine::World::Get().Create("CodeAnimation")->AddComponent<CodeAnimation>();
-  const auto& names = engine::EnumNames<CodeAnimation::CurveType>::Names();
-  for (int i = 0; i < CodeAnimation::kCurveCount; ++i) {
-    std::string path = std::string("curves/easing/") + names[static_cast<size_t>(i)];
-    anim->_animationCurves.emplace_back(engine::Assets::Load<engine::Curve>(path), path);
-  }
-}
-
 void Load(const std::string& scene, SDL_Renderer* renderer = nullptr) {
   engine::View::SetScreenSize(1280, 720);
-  auto data = std::filesystem::temp_directory_path() / "pello-maze-bench";
-  std::filesystem::create_directories(data);
-  engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
-  engine::Physics::Reset();
-  engine::Random::Seed(2);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
-  Tweens();
+  bench_support::FreshEngine("pello-maze-bench", 2, true);
+  app_test::MakeTweenEngine();
   engine::SceneManager::Load(scene, engine::LoadSceneMode::Additive);
   engine::Engine::EndFrame();
   (void)renderer;
@@ -165,10 +151,8 @@ BENCHMARK(BM_CircularMazeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 
 template <class Setup, class Step>
 void DrawWhilePlaying(benchmark::State& state, Setup setup, Step step) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  engine::SoftCanvas::Attach(renderer, surface);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  bench_support::Canvas canvas;
+  SDL_Renderer* renderer = canvas.renderer;
   auto* c = setup();
   if (!c) {
     state.SkipWithError("the game never started");
@@ -188,10 +172,6 @@ void DrawWhilePlaying(benchmark::State& state, Setup setup, Step step) {
   }
   engine::Input::Reset();
   engine::Engine::Reset();
-  engine::RenderSystem::Instance().ForgetRenderer();
-  engine::SoftCanvas::Detach(renderer);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 void BM_PacmanDraw(benchmark::State& state) { DrawWhilePlaying(state, ChaseInPlay, DragStep); }

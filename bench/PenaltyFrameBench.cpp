@@ -12,6 +12,7 @@
 
 #include "games/Penalty/Controller.h"
 #include "games/Penalty/GoalPoint.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/core/World.h"
@@ -25,21 +26,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 
 Penalty::Controller* LoadGame(SDL_Renderer* r) {
-  auto data = std::filesystem::temp_directory_path() / "pello-penalty-bench";
-  std::filesystem::create_directories(data);
-  engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
-  engine::Random::Seed(3);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("pello-penalty-bench", 3, false);
   engine::SceneManager::Load("Penalty");
   // The hub's tween engine (pulses, bobs, dives and flights are tweens), kept across the load.
   engine::World::Get().KeepAlive(&app_test::MakeTweenEngine()->obj());
   engine::Engine::EndFrame();
-  for (int i = 0; i < 5; ++i) engine::Engine::Frame(kFrame, r);
+  bench_support::Frames(5, r);
   Penalty::Controller* c = Penalty::Controller::Instance.Get();
   if (!c) return nullptr;
   // The game never ends while measured.
@@ -47,9 +42,9 @@ Penalty::Controller* LoadGame(SDL_Renderer* r) {
   c->_maxfails = 1 << 30;
   // Points come every 2 s as in play; each is saved as soon as it has grown: a dive, a ball and
   // the save burst at a time, the busiest the game gets.
-  for (int i = 0; i < 60 * 9; ++i) engine::Engine::Frame(kFrame, r);  // intro and countdown
+  bench_support::Frames(60 * 9, r);  // intro and countdown
   c->StartGame();
-  for (int i = 0; i < 120; ++i) engine::Engine::Frame(kFrame, r);
+  bench_support::Frames(120, r);
   return c;
 }
 
@@ -84,10 +79,8 @@ void BM_PenaltyFrame(benchmark::State& state) {
 BENCHMARK(BM_PenaltyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PenaltyDraw(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  engine::SoftCanvas::Attach(renderer, surface);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  bench_support::Canvas canvas;
+  SDL_Renderer* renderer = canvas.renderer;
   engine::View::SetScreenSize(1280, 720);
   Penalty::Controller* c = LoadGame(renderer);
   if (!c) {
@@ -102,10 +95,6 @@ void BM_PenaltyDraw(benchmark::State& state) {
     }
   }
   engine::Engine::Reset();
-  engine::RenderSystem::Instance().ForgetRenderer();
-  engine::SoftCanvas::Detach(renderer);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_PenaltyDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

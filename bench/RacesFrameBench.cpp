@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/anim/CodeAnimation.h"
+#include "bench/support/SceneBench.h"
 #include "games/Carros/Controller.h"
 #include "platform/asset/Assets.h"
 #include "games/Carros/ItemPlace.h"
@@ -29,50 +30,26 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
+#include "tests/app/AppFixture.h"
 
 namespace {
 
 using namespace engine;
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 
-struct Screen {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Screen() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    SoftCanvas::Attach(renderer, surface);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    View::SetScreenSize(1280, 720);
-  }
-  ~Screen() {
-    Engine::Reset();
-    RenderSystem::Instance().ForgetRenderer();
-    SoftCanvas::Detach(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+// The canvas, with the engine reset before it goes.
+struct Screen : bench_support::Canvas {
+  Screen() { View::SetScreenSize(1280, 720); }
+  ~Screen() { Engine::Reset(); }
 };
 
 void Load(const char* scene, SDL_Renderer* r) {
-  auto data = std::filesystem::temp_directory_path() / "pello-races-bench";
-  std::filesystem::create_directories(data);
-  Storage::SetDataDir(data);
-  Engine::Reset();
-  Random::Seed(5);
-  SceneFile::RegisterLoader();
-  SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("pello-races-bench", 5, false);
   SceneManager::Load(scene);
   Engine::EndFrame();
   // the easing engine the hub brings in the app, so the tweens run as in play
-  Object* tweens = World::Get().Create("CodeAnimation");
-  auto* anim = tweens->AddComponent<CodeAnimation>();
-  for (int i = 0; i < CodeAnimation::kCurveCount; ++i) {
-    const std::string path = std::string("curves/easing/") +
-                             EnumNames<CodeAnimation::CurveType>::Names()[static_cast<size_t>(i)];
-    anim->_animationCurves.emplace_back(Assets::Load<Curve>(path), path);
-  }
-  for (int i = 0; i < 5; ++i) Engine::Frame(kFrame, r);
+  app_test::MakeTweenEngine();
+  bench_support::Frames(5, r);
 }
 
 // 15 s in: the second stand is on its way while the first leaves, and the

@@ -12,6 +12,7 @@
 #include "games/Running/Controller.h"
 #include "games/Running/Ground.h"
 #include "platform/asset/Assets.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/core/World.h"
@@ -28,22 +29,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 
 Running::Controller* LoadRace(SDL_Renderer* r) {
-  auto data = std::filesystem::temp_directory_path() / "pello-running-bench";
-  std::filesystem::create_directories(data);
-  engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
-  engine::Physics::Reset();
-  engine::Random::Seed(3);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("pello-running-bench", 3, true);
   engine::SceneManager::Load("Running");
   // The hub's tween engine (pulses, bobs, dives and flights are tweens), kept across the load.
   engine::World::Get().KeepAlive(&app_test::MakeTweenEngine()->obj());
   engine::Engine::EndFrame();
-  for (int i = 0; i < 5; ++i) engine::Engine::Frame(kFrame, r);
+  bench_support::Frames(5, r);
   Running::Controller* c = Running::Controller::Instance.Get();
   if (!c) return nullptr;
   c->_playTime = 1e9f;  // the race goes on while measured
@@ -96,10 +90,8 @@ void BM_RunningFrame(benchmark::State& state) {
 BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RunningDraw(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  engine::SoftCanvas::Attach(renderer, surface);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  bench_support::Canvas canvas;
+  SDL_Renderer* renderer = canvas.renderer;
   engine::View::SetScreenSize(1280, 720);
   Running::Controller* c = LoadRace(renderer);
   if (!c) {
@@ -116,10 +108,6 @@ void BM_RunningDraw(benchmark::State& state) {
     state.counters["items"] = CountItems();
   }
   engine::Engine::Reset();
-  engine::RenderSystem::Instance().ForgetRenderer();
-  engine::SoftCanvas::Detach(renderer);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_RunningDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

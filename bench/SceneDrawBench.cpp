@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/random/Random.h"
@@ -26,19 +27,10 @@ namespace {
 using namespace engine;
 
 void DrawScene(benchmark::State& state, const std::string& name, bool engineBlits) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (engineBlits) SoftCanvas::Attach(renderer, surface);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  bench_support::Canvas canvas(engineBlits);
+  SDL_Renderer* renderer = canvas.renderer;
   View::SetScreenSize(1280, 720);
-  // Saves a scene may write stay out of the player's folder.
-  auto data = std::filesystem::temp_directory_path() / "pello-scene-bench";
-  std::filesystem::create_directories(data);
-  Storage::SetDataDir(data);
-  Engine::Reset();
-  Random::Seed(1);
-  SceneFile::RegisterLoader();
-  SceneManager::RegisterFolder("scenes");
+  bench_support::FreshEngine("pello-scene-bench", 1, false);
   SceneManager::Load(name);
   Engine::EndFrame();
   for (int i = 0; i < 30; ++i) Engine::Frame(1.f / 60.f, renderer);
@@ -52,10 +44,6 @@ void DrawScene(benchmark::State& state, const std::string& name, bool engineBlit
     state.ResumeTiming();
   }
   Engine::Reset();
-  RenderSystem::Instance().ForgetRenderer();
-  SoftCanvas::Detach(renderer);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 // One benchmark per scene file, named after the scene.

@@ -16,6 +16,7 @@
 #include "games/Shapes/Controller.h"
 #include "games/Shapes/ShapeDrawer.h"
 #include "platform/asset/Assets.h"
+#include "bench/support/SceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/core/World.h"
@@ -27,31 +28,22 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
+#include "tests/app/AppFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 using engine::Vec2;
 
 // Loads the scene with a tween engine, two outlines and a long timer, and plays
 // up to the moment the child may trace.
 Shapes::Controller* LoadTracing(SDL_Renderer* renderer) {
-  auto data = std::filesystem::temp_directory_path() / "pello-shapes-bench";
-  std::filesystem::create_directories(data);
-  engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
-  engine::Random::Seed(4);
-  engine::SceneFile::RegisterLoader();
-  engine::SceneManager::RegisterFolder("scenes");
-  auto* anim = engine::World::Get().Create("CodeAnimation")->AddComponent<CodeAnimation>();
-  for (int i = 0; i < CodeAnimation::kCurveCount; ++i) {
-    std::string p = std::string("curves/easing/") + engine::EnumNames<CodeAnimation::CurveType>::Names()[static_cast<size_t>(i)];
-    anim->_animationCurves.emplace_back(engine::Assets::Load<engine::Curve>(p), p);
-  }
+  bench_support::FreshEngine("pello-shapes-bench", 4, false);
+  app_test::MakeTweenEngine();
   engine::SceneManager::Load("Shapes", engine::LoadSceneMode::Additive);
   engine::Engine::EndFrame();
   // The level's first frame (which hides the field until play starts) comes first.
-  for (int i = 0; i < 3; ++i) engine::Engine::Frame(kFrame, renderer);
+  bench_support::Frames(3, renderer);
   Shapes::Controller* c = Shapes::Controller::Instance.Get();
   if (!c) return nullptr;
   c->nShapes = 2;
@@ -106,10 +98,8 @@ void BM_ShapesFrameTracing(benchmark::State& state) {
 BENCHMARK(BM_ShapesFrameTracing)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ShapesDrawTracing(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  engine::SoftCanvas::Attach(renderer, surface);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  bench_support::Canvas canvas;
+  SDL_Renderer* renderer = canvas.renderer;
   engine::View::SetScreenSize(1280, 720);
   Shapes::Controller* c = LoadTracing(renderer);
   if (!c) {
@@ -126,10 +116,6 @@ void BM_ShapesDrawTracing(benchmark::State& state) {
     }
   }
   engine::Engine::Reset();
-  engine::RenderSystem::Instance().ForgetRenderer();
-  engine::SoftCanvas::Detach(renderer);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_ShapesDrawTracing)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

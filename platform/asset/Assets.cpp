@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "platform/asset/DataFolder.h"
@@ -11,19 +12,37 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+struct RootState {
+  std::mutex mutex;
+  std::vector<fs::path> roots;
+  bool known = false;  // named by the game, or looked for
+};
+RootState& State() {
+  static RootState s;
+  return s;
+}
 std::vector<fs::path>& RootList() {
   // Until the game names its data folder, the one the build or the install
-  // left beside the executable (tests and benchmarks rely on this).
-  static std::vector<fs::path> roots = [] {
+  // left beside the executable (tests and benchmarks rely on this). The game
+  // names the folder it found before it loads anything, so it is looked for once.
+  RootState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (!s.known) {
     std::string error;
-    return DataFolder::Find("", error).roots;
-  }();
-  return roots;
+    s.roots = DataFolder::Find("", error).roots;
+    s.known = true;
+  }
+  return s.roots;
 }
 }  // namespace
 
 void Assets::SetRoots(std::vector<fs::path> roots) {
-  RootList() = std::move(roots);
+  {
+    RootState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.roots = std::move(roots);
+    s.known = true;
+  }
   ClearCache();
 }
 const std::vector<fs::path>& Assets::Roots() { return RootList(); }

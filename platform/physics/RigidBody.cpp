@@ -83,9 +83,10 @@ void RigidBody::OnDisable() {
   auto& pw = PhysicsWorld::Instance();
   savedVelocity_ = V(body_->GetLinearVelocity());
   savedAngular_ = body_->GetAngularVelocity();
-  // Colliders that stay live move to the next body up, or become static;
+  // Colliders that stay live move to the next body up, or become static (also
+  // when only this body is destroyed: they still stand there to be touched);
   // the others are leaving with the object and end their contacts themselves.
-  bool leaving = IsDestroyed() || !obj().ActiveInHierarchy();
+  bool leaving = obj().IsDestroyed() || !obj().ActiveInHierarchy();
   std::vector<Collider*> cols = colliders_;
   std::vector<Collider*> rehome;
   for (Collider* c : cols) {

@@ -11,6 +11,7 @@
 #include "platform/storage/Storage.h"
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -23,13 +24,13 @@ inline void ForgetPlayerData() {
   ManagerUser::ForgetSaveState();
 }
 
-// An empty folder named after the running test, made the app's data folder.
+// An empty folder named after the running test, made the app's data folder;
+// it goes when the test ends (a failing test keeps it for a look).
 inline std::filesystem::path FreshDataDir(const std::string& prefix) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path& dir = FolderForThisTest(
+      fs::temp_directory_path() /
+      (prefix + "-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
   engine::Storage::SetDataDir(dir);
   return dir;
 }

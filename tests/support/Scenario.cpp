@@ -10,14 +10,17 @@
 #include <regex>
 #include <sstream>
 
+#include "tests/support/TempFolder.h"
+
 namespace testing_support {
 
 ScenarioResult RunScenario(const std::string& name, const std::string& script,
                            const std::vector<std::string>& options, bool freshFolder) {
   namespace fs = std::filesystem;
   ScenarioResult r;
-  fs::path dir = fs::temp_directory_path() / ("pello-scenario-" + name + "-" + std::to_string(::getpid()));
-  if (freshFolder) fs::remove_all(dir);
+  // gone when the test ends, unless it failed
+  const fs::path dir =
+      FolderForThisTest(fs::temp_directory_path() / ("pello-scenario-" + name + "-" + std::to_string(::getpid())), freshFolder);
   fs::create_directories(dir / "data");
   r.dir = dir.string();
   std::string text = std::regex_replace(script, std::regex("\\{dir\\}"), r.dir);

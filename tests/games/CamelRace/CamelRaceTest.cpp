@@ -21,8 +21,7 @@
 #include "platform/time/Time.h"
 #include "platform/core/Engine.h"
 #include "playerdata/ManagerUser.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -30,19 +29,13 @@ using CamelRace::Controller;
 using engine::Vec2;
 constexpr float kDt = 1.f / 60.f;
 
-struct CamelRaceTest : level_test::LevelFixture {
+struct CamelRaceTest : testing_support::GameSceneFixture {
   Controller* game = nullptr;
   CamelRace::Arrow* arrow = nullptr;
 
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-    UseProfile(Profiles::Profile::Character::Bastel);
-    engine::Random::Seed(11);
-    engine::SceneManager::Load("CamelRace", engine::LoadSceneMode::Additive);
-    Frames(2);
+    GameSceneFixture::SetUp();
+    StartScene("CamelRace", Profiles::Profile::Character::Bastel, 11, 2);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
     arrow = game->_arrow.Get();
@@ -50,27 +43,8 @@ struct CamelRaceTest : level_test::LevelFixture {
     RunUntil([&] { return game->GameStarted; }, 5.f);
     ASSERT_TRUE(game->GameStarted);
   }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
-  template <class F>
-  static float RunUntil(F done, float seconds) {
-    float t = 0;
-    while (!done() && t < seconds) {
-      Frames(1);
-      t += kDt;
-    }
-    return t;
-  }
-  static Vec2 ScreenOf(Vec2 world) { return engine::Camera::Main()->WorldToScreen(world); }
   // A finger tap anywhere on the board.
-  static void Tap(Vec2 world = {4.5f, -1.5f}) {
-    engine::Input::Press(ScreenOf(world));
-    Frames(1);
-    engine::Input::Release(ScreenOf(world));
-    Frames(1);
-  }
+  static void Tap(Vec2 world = {4.5f, -1.5f}) { GameSceneFixture::Tap(world); }
   // Waits until the arrow points at `angle` (within a frame's swing), then taps.
   void TapAt(float angle) {
     float step = arrow->_velocity * kDt;

@@ -20,8 +20,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -31,31 +30,14 @@ using engine::Vec2;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct CarrosRaceTest : level_test::LevelFixture {
+struct CarrosRaceTest : testing_support::GameSceneFixture {
   Controller* game = nullptr;
 
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-    UseProfile(Profiles::Profile::Character::Mina);
-    engine::Random::Seed(7);
-    engine::SceneManager::Load("Carros", engine::LoadSceneMode::Additive);
-    Frames(3);
+    GameSceneFixture::SetUp();
+    StartScene("Carros", Profiles::Profile::Character::Mina, 7);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
-  }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
-  static void Tap(Vec2 world) {
-    const Vec2 s = engine::Camera::Main()->WorldToScreen(world);
-    engine::Input::Press(s);
-    Frames(1);
-    engine::Input::Release(s);
-    Frames(1);
   }
   bool BalloonShown() const { return game->balloonTransform->LocalScale().x >= game->balloonScale.x * 0.99f; }
   ItemPlace* Wanted() const { return game->currentStand ? game->currentStand->Wanted() : nullptr; }
@@ -65,10 +47,7 @@ struct CarrosRaceTest : level_test::LevelFixture {
       if (it && it->id != 0) return it.Get();
     return nullptr;
   }
-  bool Completed() const {
-    return Profiles::ProfileManager::Instance().CheckIfGameCompleted(Main::CurrentProfile(),
-                                                                     Profiles::GameData::Games::SHOPPING);
-  }
+  static bool Completed() { return GameSceneFixture::Completed(Profiles::GameData::Games::SHOPPING); }
 };
 
 TEST_F(CarrosRaceTest, TappingEachWantedToyWinsWithTheCartFilledAndTheWinSaved) {

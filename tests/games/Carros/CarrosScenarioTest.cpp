@@ -3,41 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <string>
 
+#include "tests/support/RandomPlay.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
-
-void Walk(const json& objects, const std::function<void(const json&)>& f) {
-  for (const auto& o : objects) {
-    f(o);
-    if (o.contains("children")) Walk(o["children"], f);
-  }
-}
-
-json Find(const json& dump, const std::string& name) {
-  json found;
-  Walk(dump["objects"], [&](const json& o) {
-    if (found.is_null() && o["name"] == name) found = o;
-  });
-  return found;
-}
-
-json Fields(const json& object, const std::string& type) {
-  for (const auto& c : object["components"])
-    if (c["type"] == type) return c["fields"];
-  return {};
-}
-
-std::string GameState(const json& dump, const std::string& game) {
-  for (const auto& g : dump["saveData"]["Profiles"][0]["Games"])
-    if (g["Game"] == game) return g["State"];
-  return "";
-}
+using testing_support::FieldsOn;
+using testing_support::FirstNamed;
+using testing_support::SavedState;
 
 // Stands come every 10 s (and a frame); each one's balloon 4 s after it
 // appears; 1.5 s later its wanted toy (the place named Item0) is on screen.
@@ -53,12 +30,12 @@ std::string TapEveryWantedToy() {
 TEST(CarrosScenarioTest, TappingEachWantedToyWinsAndTheSaveHoldsTheWin) {
   auto r = testing_support::RunScenario("carros-win", TapEveryWantedToy(), {"--scene Carros", "--seed 3", "--size 640x360"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json ctrl = Fields(Find(r.dump, "Controller"), "Carros::Controller");
+  json ctrl = FieldsOn(FirstNamed(r.dump, "Controller"), "Carros::Controller");
   ASSERT_TRUE(ctrl.is_object()) << r.output;
   EXPECT_EQ(ctrl["_pelloIterations"], 5.0);
   EXPECT_EQ(ctrl["_wolfIterations"], 0.0);
   EXPECT_TRUE(ctrl["Victory"].get<bool>());
-  EXPECT_EQ(GameState(r.dump, "SHOPPING"), "COMPLETED");
+  EXPECT_EQ(SavedState(r.dump, "SHOPPING"), "COMPLETED");
   bool finish = false;
   for (const auto& s : r.dump["scenes"]) finish |= s == "FinishScreen";
   EXPECT_TRUE(finish) << "the finish screen is open over the game";
@@ -70,14 +47,14 @@ TEST(CarrosScenarioTest, EveryToyIsShownFourSecondsBeforeTheWolfCanGrabIt) {
   auto r = testing_support::RunScenario("carros-balloon", "wait 4.6 seconds\ndump {dir}/b.json\nquit\n",
                                         {"--scene Carros", "--seed 3", "--size 320x180"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json ctrl = Fields(Find(r.dump, "Controller"), "Carros::Controller");
+  json ctrl = FieldsOn(FirstNamed(r.dump, "Controller"), "Carros::Controller");
   ASSERT_TRUE(ctrl.is_object());
   const double shownAt = ctrl["_balloonShownAt"];
   ASSERT_GT(shownAt, 0) << "the balloon has shown";
   const double since = r.dump["time"].get<double>() - shownAt;
-  const double grabLine = Find(r.dump, "Wolf")["position"][0].get<double>() + ctrl["_grabOffset"].get<double>();
+  const double grabLine = FirstNamed(r.dump, "Wolf")["position"][0].get<double>() + ctrl["_grabOffset"].get<double>();
   const double speed = ctrl["_standSpeed"];
-  json stand = Find(r.dump, "Stand1");
+  json stand = FirstNamed(r.dump, "Stand1");
   int items = 0;
   for (const auto& it : stand["children"]) {
     if (it["name"].get<std::string>().rfind("Item", 0) != 0) continue;
@@ -92,11 +69,11 @@ TEST(CarrosScenarioTest, WithoutTapsTheWolfWinsAndTheLostBannerShows) {
   auto r = testing_support::RunScenario("carros-lost", "wait 55 seconds\nscreenshot {dir}/lost.png\ndump {dir}/end.json\nquit\n",
                                         {"--scene Carros", "--seed 3", "--frame-time 0.05", "--size 320x180"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json ctrl = Fields(Find(r.dump, "Controller"), "Carros::Controller");
+  json ctrl = FieldsOn(FirstNamed(r.dump, "Controller"), "Carros::Controller");
   EXPECT_EQ(ctrl["_wolfIterations"], 5.0);
   EXPECT_FALSE(ctrl["Victory"].get<bool>());
-  EXPECT_NE(GameState(r.dump, "SHOPPING"), "COMPLETED");
-  json lost = Find(r.dump, "Lose");
+  EXPECT_NE(SavedState(r.dump, "SHOPPING"), "COMPLETED");
+  json lost = FirstNamed(r.dump, "Lose");
   ASSERT_FALSE(lost.is_null()) << "the finish screen is open";
   EXPECT_TRUE(lost["active"].get<bool>()) << "the you-lost banner";
 }
@@ -104,21 +81,7 @@ TEST(CarrosScenarioTest, WithoutTapsTheWolfWinsAndTheLostBannerShows) {
 // A child hammering the screen: random presses, drags, idle stretches and
 // the back key never crash the race.
 TEST(CarrosScenarioTest, RandomTapsDragsAndTheBackKeyNeverCrashIt) {
-  std::mt19937 rng(23);
-  std::uniform_int_distribution<int> x(0, 639), y(0, 359), kind(0, 19);
-  std::string s;
-  for (int i = 0; i < 400; ++i) {
-    const int k = kind(rng);
-    if (k < 12) s += "tap " + std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\n";
-    else if (k < 17) s += "press " + std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\ndrag " +
-                          std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\nrelease " +
-                          std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\n";
-    else if (k < 19) s += "wait 1.5 seconds\n";
-    else if (i > 300) s += "back\n";
-    s += "wait 6 frames\n";
-  }
-  s += "dump {dir}/end.json\nquit\n";
-  auto r = testing_support::RunScenario("carros-monkey", s, {"--scene Carros", "--seed 5", "--size 640x360"});
+  auto r = testing_support::RunScenario("carros-monkey", testing_support::RandomHammering(23), {"--scene Carros", "--seed 5", "--size 640x360"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   for (const auto& line : r.dump["log"]) EXPECT_EQ(line.get<std::string>().rfind("error", 0), std::string::npos) << line;
 }

@@ -23,8 +23,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -53,36 +52,20 @@ TEST(CircularMazeTurnTest, AnglesSeamAndTopSpeed) {
   EXPECT_NEAR(TurnMath::SpinFor(-50, 0.02f, 600), 600, 1e-3f);
 }
 
-struct CircularMazeTest : level_test::LevelFixture {
+struct CircularMazeTest : testing_support::GameSceneFixture {
   Game* game = nullptr;
   float fingerDeg = 0;
 
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-    UseProfile(Profiles::Profile::Character::Bastel);
-    engine::Random::Seed(9);
-    engine::SceneManager::Load("CircularMaze", engine::LoadSceneMode::Additive);
-    Frames(3);
+    GameSceneFixture::SetUp();
+    StartScene("CircularMaze", Profiles::Profile::Character::Bastel, 9);
     game = Game::Instance.Get();
     ASSERT_NE(game, nullptr);
     WaitForMaze();
   }
   void TearDown() override {
     Input::Reset();
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
-  template <class F>
-  static float RunUntil(F done, float seconds) {
-    float t = 0;
-    while (!done() && t < seconds) {
-      Frames(1);
-      t += kDt;
-    }
-    return t;
+    GameSceneFixture::TearDown();
   }
   void WaitForMaze() { ASSERT_LT(RunUntil([&] { return game->_canMove; }, 5.f), 5.f); }
   Vec2 Centre() const { return game->obj().Position2(); }
@@ -90,25 +73,20 @@ struct CircularMazeTest : level_test::LevelFixture {
   Vec2 Rim(float deg) const {
     return Centre() + Vec2(std::sin(deg * engine::kDegToRad), std::cos(deg * engine::kDegToRad)) * 2.55f;
   }
-  static Vec2 Screen(Vec2 w) { return engine::Camera::Main()->WorldToScreen(w); }
+  static Vec2 Screen(Vec2 w) { return ScreenOf(w); }
   void Press(float deg) {
     fingerDeg = deg;
-    Input::Press(Screen(Rim(deg)));
-    Frames(1);
+    PressAt(Rim(deg));
   }
   // The finger goes on round by `perFrame` degrees each frame for `frames` frames.
   void Turn(float perFrame, int frames, const std::function<void()>& each = {}) {
     for (int i = 0; i < frames; ++i) {
       fingerDeg += perFrame;
-      Input::Move(Screen(Rim(fingerDeg)));
-      Frames(1);
+      MoveTo(Rim(fingerDeg));
       if (each) each();
     }
   }
-  void Release() {
-    Input::Release(Screen(Rim(fingerDeg)));
-    Frames(1);
-  }
+  void Release() { ReleaseAt(Rim(fingerDeg)); }
   float MazeAngle() const { return game->_walls->Rotation(); }
   float Spin() const { return game->_wallsRigidBody->AngularVelocity(); }
   int BallsOut() const {

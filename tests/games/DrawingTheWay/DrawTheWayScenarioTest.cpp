@@ -10,39 +10,19 @@
 #include <string>
 
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::FieldsOfNamed;
+using testing_support::HasNamed;
 
 json ReadJson(const std::string& path) {
   std::ifstream in(path);
   std::stringstream ss;
   ss << in.rdbuf();
   return json::parse(ss.str(), nullptr, false);
-}
-
-void Walk(const json& objects, const std::function<void(const json&)>& f) {
-  for (const auto& o : objects) {
-    f(o);
-    if (o.contains("children")) Walk(o["children"], f);
-  }
-}
-
-bool Has(const json& dump, const std::string& name) {
-  bool found = false;
-  Walk(dump["objects"], [&](const json& o) { found = found || o["name"] == name; });
-  return found;
-}
-
-json Component(const json& dump, const std::string& object, const std::string& type) {
-  json found;
-  Walk(dump["objects"], [&](const json& o) {
-    if (o["name"] != object) return;
-    for (const auto& c : o["components"])
-      if (c["type"] == type) found = c["fields"];
-  });
-  return found;
 }
 
 // The current profile's record of the game in a dump's save data (read from disk at start).
@@ -93,12 +73,12 @@ TEST(DrawTheWayScenarioTest, FivePuzzlesDrawnAndPlayedWinAndTheIndexIsSavedAfter
   ASSERT_EQ(r.exitCode, 0) << r.output;
   for (int n = 1; n <= 4; ++n) {
     json d = ReadJson(r.dir + "/after" + std::to_string(n) + ".json");
-    json ctrl = Component(d, "Controller", "DrawingTheWay::Controller");
+    json ctrl = FieldsOfNamed(d, "Controller", "DrawingTheWay::Controller");
     ASSERT_TRUE(ctrl.is_object()) << n;
     EXPECT_EQ(ctrl["_currentLevelCompleted"], n);
     char next[32];
     std::snprintf(next, sizeof next, "Puzzle%02d", n + 1);
-    EXPECT_TRUE(Has(d, next)) << "after puzzle " << n << " the next one is on screen";
+    EXPECT_TRUE(HasNamed(d, next)) << "after puzzle " << n << " the next one is on screen";
   }
   json end = r.dump;
   EXPECT_NE(end.dump().find("FinishScreen"), std::string::npos);
@@ -106,7 +86,7 @@ TEST(DrawTheWayScenarioTest, FivePuzzlesDrawnAndPlayedWinAndTheIndexIsSavedAfter
   auto again = testing_support::RunScenario("drawtheway-five-again", "wait 1 seconds\ndump {dir}/d.json\nquit\n",
                                             {"--scene DrawTheWay", "--data-dir " + r.dir + "/data"});
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(Has(again.dump, "Puzzle06")) << again.output;
+  EXPECT_TRUE(HasNamed(again.dump, "Puzzle06")) << again.output;
   json saved = DrawTheWaySave(again.dump);
   EXPECT_EQ(saved["State"], "COMPLETED");
   EXPECT_EQ(saved["_lastLevelPlayed"], 5);
@@ -121,7 +101,7 @@ TEST(DrawTheWayScenarioTest, QuittingAfterTwoPuzzlesKeepsTheIndex) {
   auto again = testing_support::RunScenario("drawtheway-quit-again", "wait 1 seconds\ndump {dir}/d.json\nquit\n",
                                             {"--scene DrawTheWay", "--data-dir " + r.dir + "/data"});
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(Has(again.dump, "Puzzle03")) << again.output;
+  EXPECT_TRUE(HasNamed(again.dump, "Puzzle03")) << again.output;
   EXPECT_EQ(DrawTheWaySave(again.dump)["_lastLevelPlayed"], 2);
 }
 

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "tests/games/MarbleRace/RaceDump.h"
+#include "tests/support/RandomPlay.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ TEST(GameMonkeyTest, RandomTouchesNeverTakeTheRaceOrTheSlingshotDown) {
   for (const Case& c : {Case{"new_MarbleRace", "MARBLE_MACHINE", 1}, Case{"new_MarbleRace", "MARBLE_MACHINE", 2},
                         Case{"Tirachinas", "SLINGSHOT", 1}, Case{"Tirachinas", "SLINGSHOT", 2}}) {
     auto r = testing_support::RunScenario(std::string("monkey-") + c.scene + std::to_string(c.seed),
-                                          race_test::MonkeyScript(c.seed, 600),
+                                          testing_support::MonkeyScript(c.seed, 600),
                                           {std::string("--scene ") + c.scene, "--frame-time 0.05", "--size 320x240",
                                            "--seed " + std::to_string(c.seed)});
     EXPECT_EQ(r.exitCode, 0) << c.scene << " seed " << c.seed << "\n" << r.output;
     EXPECT_TRUE(r.dump.is_object()) << c.scene << " seed " << c.seed;
-    json before = race_test::Read(r.dir + "/monkey.json");
+    json before = testing_support::Read(r.dir + "/monkey.json");
     // The touches stay in the game, unless they won it and the finish flow led on.
-    bool won = race_test::SavedState(before, c.game) == "COMPLETED";
-    EXPECT_TRUE(won || race_test::Loaded(before, c.scene)) << c.scene << " seed " << c.seed;
+    bool won = testing_support::SavedState(before, c.game) == "COMPLETED";
+    EXPECT_TRUE(won || testing_support::Loaded(before, c.scene)) << c.scene << " seed " << c.seed;
     EXPECT_EQ(r.output.find("error:"), std::string::npos) << c.scene << " seed " << c.seed << "\n" << r.output;
   }
 }

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/games/MarbleRace/RaceDump.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
-using namespace race_test;
+using namespace testing_support;
 
 const std::vector<std::string> kOptions = {"--scene new_MarbleRace", "--frame-time 0.05", "--size 320x240"};
 constexpr float kStep = 0.5f;  // seconds between the discovery dumps

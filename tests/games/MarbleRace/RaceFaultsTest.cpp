@@ -22,25 +22,16 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
-struct RaceFaultsTest : level_test::LevelFixture {
+struct RaceFaultsTest : testing_support::GameSceneFixture {
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
+    GameSceneFixture::SetUp();
     UseProfile(Profiles::Profile::Character::Mina);
     engine::Random::Seed(11);
   }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
-  static void Seconds(float s) { Frames(static_cast<int>(s * 60)); }
 };
 
 TEST_F(RaceFaultsTest, AWolfBlowOnAMachineTheMarbleSetOffForIsCalledOff) {

@@ -14,40 +14,22 @@
 #include <vector>
 
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
-
-void Walk(const json& objects, const std::function<void(const json&, const std::string&)>& f,
-          const std::string& path = "") {
-  for (const auto& o : objects) {
-    const std::string p = path.empty() ? o["name"].get<std::string>() : path + "/" + o["name"].get<std::string>();
-    f(o, p);
-    if (o.contains("children")) Walk(o["children"], f, p);
-  }
-}
+using testing_support::FieldsOn;
+using testing_support::ReadDump;
+using testing_support::WalkObjects;
 
 const json* Named(const json& dump, const std::string& pathEnd) {
   const json* found = nullptr;
-  Walk(dump["objects"], [&](const json& o, const std::string& p) {
+  WalkObjects(dump["objects"], [&](const json& o, const std::string& p) {
     if (!found && p.size() >= pathEnd.size() && p.compare(p.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
       found = &o;
   });
   return found;
-}
-
-json Fields(const json& object, const std::string& type) {
-  for (const auto& c : object["components"])
-    if (c["type"] == type) return c["fields"];
-  return {};
-}
-
-json Load(const std::string& file) {
-  std::ifstream in(file);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return json::parse(ss.str());
 }
 
 double X(const json& o) { return o["position"][0].get<double>(); }
@@ -111,7 +93,7 @@ dump {dir}/after.json
 )",
                                         kOptions);
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json before = Load(r.dir + "/before.json"), after = Load(r.dir + "/after.json");
+  json before = ReadDump(r.dir + "/before.json"), after = ReadDump(r.dir + "/after.json");
   const json *a0 = Named(before, "/ChildMarble1"), *b0 = Named(before, "/ChildMarble2");
   const json *a1 = Named(after, "/ChildMarble1"), *b1 = Named(after, "/ChildMarble2");
   ASSERT_TRUE(a0 && b0 && a1 && b1);
@@ -136,11 +118,11 @@ TEST(MarblesFirstMinutes, AWinIsKeptWhicheverWayTheChildLeaves) {
                          "wait 3 seconds\ndump {dir}/left.json\n";
     auto r = testing_support::RunScenario(std::string("marbles-win-") + c.name, script, kOptions);
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    json decided = Load(r.dir + "/decided.json");
+    json decided = ReadDump(r.dir + "/decided.json");
     const json* ctrl = Named(decided, "Controller");
     ASSERT_NE(ctrl, nullptr);
-    ASSERT_EQ(Fields(*ctrl, "Marbles::Controller")["_turns"][0]["Points"], 5) << "the match was not won";
-    json left = Load(r.dir + "/left.json");
+    ASSERT_EQ(FieldsOn(*ctrl, "Marbles::Controller")["_turns"][0]["Points"], 5) << "the match was not won";
+    json left = ReadDump(r.dir + "/left.json");
     EXPECT_EQ(MarblesState(left), 2) << "COMPLETED";
 
     auto again = testing_support::RunScenario(std::string("marbles-win-") + c.name, "wait 1 seconds\n",
@@ -162,11 +144,11 @@ dump {dir}/rolling.json
 )",
                                         kOptions);
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json d = Load(r.dir + "/rolling.json");
+  json d = ReadDump(r.dir + "/rolling.json");
   const json* marble = Named(d, "/ChildMarble5");
   const json* mark = Named(d, "/ChildMarble5/Marks/Mark1");
   ASSERT_TRUE(marble && mark);
-  EXPECT_FALSE(Fields(*marble, "RollingMarble").is_null());
+  EXPECT_FALSE(FieldsOn(*marble, "RollingMarble").is_null());
   // Authored 0.09 right and 0.07 up of the centre; rolling has carried it.
   const double dx = X(*mark) - X(*marble) - 0.09, dy = Y(*mark) - Y(*marble) - 0.07;
   EXPECT_GT(std::hypot(dx, dy), 0.02);
@@ -187,17 +169,17 @@ release world -3.153 -0.234
   ASSERT_EQ(r.exitCode, 0) << r.output;
   int waitingFrames = 0, glowing = 0;
   for (int i = 0; i < 100; ++i) {
-    json d = Load(r.dir + "/t" + std::to_string(i) + ".json");
-    Walk(d["objects"], [&](const json& o, const std::string& p) {
-      const json fsm = Fields(o, "Marbles::EnemyMarbleFSM");
+    json d = ReadDump(r.dir + "/t" + std::to_string(i) + ".json");
+    WalkObjects(d["objects"], [&](const json& o, const std::string& p) {
+      const json fsm = FieldsOn(o, "Marbles::EnemyMarbleFSM");
       if (fsm.is_null() || fsm["_state"] != "Waiting" || !fsm["_inTurn"].get<bool>()) return;
       ++waitingFrames;
       const json* glow = Named(d, p + "/Glow");
       ASSERT_NE(glow, nullptr);
-      if (Alpha(Fields(*glow, "engine::SpriteRenderer")["color"]) > 128) ++glowing;
-      Walk(d["objects"], [&](const json& c, const std::string& cp) {
+      if (Alpha(FieldsOn(*glow, "engine::SpriteRenderer")["color"]) > 128) ++glowing;
+      WalkObjects(d["objects"], [&](const json& c, const std::string& cp) {
         if (cp.find("/ChildMarble") != std::string::npos && cp.size() > 5 && cp.substr(cp.size() - 5) == "/Glow") {
-          EXPECT_EQ(Alpha(Fields(c, "engine::SpriteRenderer")["color"]), 0) << cp << " in dump " << i;
+          EXPECT_EQ(Alpha(FieldsOn(c, "engine::SpriteRenderer")["color"]), 0) << cp << " in dump " << i;
         }
       });
     });

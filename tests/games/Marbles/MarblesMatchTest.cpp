@@ -28,8 +28,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 #include "tests/platform/audio/AudioTestKit.h"
 
 namespace {
@@ -42,19 +41,13 @@ using Marbles::Marble;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct MarblesMatchTest : level_test::LevelFixture {
+struct MarblesMatchTest : testing_support::GameSceneFixture {
   Controller* game = nullptr;
   std::shared_ptr<engine::AudioClip> clink;
 
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-    UseProfile(Profiles::Profile::Character::Odrin);
-    engine::Random::Seed(3);
-    engine::SceneManager::Load("Marbles", engine::LoadSceneMode::Additive);
-    Frames(3);
+    GameSceneFixture::SetUp();
+    StartScene("Marbles", Profiles::Profile::Character::Odrin, 3);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->_turns.size(), 2u);
@@ -62,18 +55,12 @@ struct MarblesMatchTest : level_test::LevelFixture {
     clink = audio_test::Level("clink_test", 10.f, 0.2f);
     game->_marbleHits = {{clink, "clink_test"}};
   }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
-
   std::vector<Marble*> Side(int turn) const {
     std::vector<Marble*> out;
     for (const auto& m : game->_turns[static_cast<size_t>(turn)].Marbles)
       if (m) out.push_back(m.Get());
     return out;
   }
-  static Vec2 ScreenOf(Vec2 world) { return engine::Camera::Main()->WorldToScreen(world); }
   static Vec2 Hole() { return Controller::Instance->GetHole()->Position2(); }
 
   // Presses the marble and lets go `pull` units behind it, away from `target`.
@@ -85,16 +72,6 @@ struct MarblesMatchTest : level_test::LevelFixture {
     m->OnPointerDown(e);
     e.screen = ScreenOf(p - d * pull);
     m->OnPointerUp(e);
-  }
-  // Runs frames until `done` holds, at most `seconds`; the seconds it took.
-  template <class F>
-  static float RunUntil(F done, float seconds) {
-    float t = 0;
-    while (!done() && t < seconds) {
-      Frames(1);
-      t += kDt;
-    }
-    return t;
   }
   bool ChildToShoot() const { return game->_currentTurn == 0 && !game->TurnTimerCheck; }
   // Clears the board but for the marbles kept: the others go far off the sand.
@@ -110,14 +87,6 @@ struct MarblesMatchTest : level_test::LevelFixture {
     m->Rigidbody()->SetVelocity({0, 0});
     engine::Physics::SyncTransforms();
   }
-  // The save file's bytes; empty while there is none.
-  std::string SaveBytes() const {
-    std::ifstream in(SaveFile(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  static bool HandShown() { return engine::World::Get().Find("TutorialHand") != nullptr; }
   int ClinksPlaying() const {
     int n = 0;
     for (const auto& s : engine::Audio::Playing())

@@ -6,42 +6,14 @@
 #include <string>
 
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
-
-void Walk(const json& objects, const std::function<void(const json&)>& f) {
-  for (const auto& o : objects) {
-    f(o);
-    if (o.contains("children")) Walk(o["children"], f);
-  }
-}
-
-int CountNamed(const json& dump, const std::string& prefix) {
-  int n = 0;
-  Walk(dump["objects"], [&](const json& o) {
-    if (o["name"].get<std::string>().rfind(prefix, 0) == 0) ++n;
-  });
-  return n;
-}
-
-json Component(const json& dump, const std::string& object, const std::string& type) {
-  json found;
-  Walk(dump["objects"], [&](const json& o) {
-    if (o["name"] != object) return;
-    for (const auto& c : o["components"])
-      if (c["type"] == type) found = c["fields"];
-  });
-  return found;
-}
-
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return json::parse(ss.str());
-}
+using testing_support::CountNamedFrom;
+using testing_support::FieldsOfNamed;
+using testing_support::ReadDump;
 
 const std::vector<std::string> kOptions = {"--scene Marbles", "--seed 3", "--frame-time 0.05"};
 
@@ -63,23 +35,23 @@ dump {dir}/shot.json
 quit
 )", kOptions);
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json start = ReadJson(r.dir + "/start.json");
-  json pull = ReadJson(r.dir + "/pull.json");
+  json start = ReadDump(r.dir + "/start.json");
+  json pull = ReadDump(r.dir + "/pull.json");
   json& shot = r.dump;
 
-  EXPECT_EQ(CountNamed(start, "ChildMarble"), 5);
-  EXPECT_EQ(CountNamed(start, "WolfMarble"), 5);
-  EXPECT_EQ(CountNamed(start, "TutorialHand"), 1);
+  EXPECT_EQ(CountNamedFrom(start, "ChildMarble"), 5);
+  EXPECT_EQ(CountNamedFrom(start, "WolfMarble"), 5);
+  EXPECT_EQ(CountNamedFrom(start, "TutorialHand"), 1);
 
   // While pulling: the hand is still there and the guide has bounce segments.
-  EXPECT_EQ(CountNamed(pull, "TutorialHand"), 1);
-  EXPECT_GE(CountNamed(pull, "GuideLine"), 1);
-  EXPECT_EQ(CountNamed(pull, "GuideLine"), CountNamed(pull, "GuideBorder"));
+  EXPECT_EQ(CountNamedFrom(pull, "TutorialHand"), 1);
+  EXPECT_GE(CountNamedFrom(pull, "GuideLine"), 1);
+  EXPECT_EQ(CountNamedFrom(pull, "GuideLine"), CountNamedFrom(pull, "GuideBorder"));
 
   // After the release: the hand is gone, the shot counts, the guide is hidden.
-  EXPECT_EQ(CountNamed(shot, "TutorialHand"), 0);
-  EXPECT_EQ(CountNamed(shot, "GuideLine"), 0);
-  json ctrl = Component(shot, "Controller", "Marbles::Controller");
+  EXPECT_EQ(CountNamedFrom(shot, "TutorialHand"), 0);
+  EXPECT_EQ(CountNamedFrom(shot, "GuideLine"), 0);
+  json ctrl = FieldsOfNamed(shot, "Controller", "Marbles::Controller");
   EXPECT_TRUE(ctrl["TurnTimerCheck"].get<bool>());
   EXPECT_TRUE(ctrl["_tutorialCheck"].get<bool>());
 }
@@ -96,7 +68,7 @@ TEST(MarblesScenarioTest, AChildWhoNeverShootsLosesToTheWolf) {
   // step, only fewer and smaller pictures are drawn while the wolf plays.
   auto r = testing_support::RunScenario("marbles-lost", script, {"--scene Marbles", "--seed 3", "--frame-time 0.1", "--size 320x240"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json ctrl = Component(r.dump, "Controller", "Marbles::Controller");
+  json ctrl = FieldsOfNamed(r.dump, "Controller", "Marbles::Controller");
   ASSERT_TRUE(ctrl.is_object()) << r.output;
   EXPECT_TRUE(ctrl["_ended"].get<bool>());
   EXPECT_TRUE(ctrl["GameFinished"].get<bool>());

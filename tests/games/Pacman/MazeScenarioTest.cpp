@@ -7,33 +7,13 @@
 #include <string>
 
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
-
-void Walk(const json& objects, const std::function<void(const json&)>& f) {
-  for (const auto& o : objects) {
-    f(o);
-    if (o.contains("children")) Walk(o["children"], f);
-  }
-}
-
-json Component(const json& dump, const std::string& object, const std::string& type) {
-  json found;
-  Walk(dump["objects"], [&](const json& o) {
-    if (o["name"] != object) return;
-    for (const auto& c : o["components"])
-      if (c["type"] == type) found = c["fields"];
-  });
-  return found;
-}
-
-int CountNamed(const json& dump, const std::string& prefix) {
-  int n = 0;
-  Walk(dump["objects"], [&](const json& o) { n += o["name"].get<std::string>().rfind(prefix, 0) == 0; });
-  return n;
-}
+using testing_support::CountNamedFrom;
+using testing_support::FieldsOfNamed;
 
 // The marble starts in the lower-left corner cell of every maze, at (-3.6, -2.85);
 // the cell above it or the one to its right is open.
@@ -54,11 +34,11 @@ dump {dir}/end.json
 quit
 )", {"--scene Pacman", "--seed 4", "--size 640x360"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json ctrl = Component(r.dump, "Controller", "Pacman::Controller");
+  json ctrl = FieldsOfNamed(r.dump, "Controller", "Pacman::Controller");
   ASSERT_TRUE(ctrl.is_object()) << r.output;
   EXPECT_TRUE(ctrl["StartedGame"].get<bool>());
   EXPECT_GE(ctrl["_playerCounter"].get<int>(), 1);
-  EXPECT_EQ(CountNamed(r.dump, "TutorialHand"), 0);
+  EXPECT_EQ(CountNamedFrom(r.dump, "TutorialHand"), 0);
 }
 
 TEST(MazeScenarioTest, TheCircularMazeTurnsUnderAFingerGoingRound) {
@@ -71,11 +51,11 @@ TEST(MazeScenarioTest, TheCircularMazeTurnsUnderAFingerGoingRound) {
   script += "release world 0 -3.0\nwait 10 frames\ndump {dir}/end.json\nquit\n";
   auto r = testing_support::RunScenario("circular-turn", script, {"--scene CircularMaze", "--seed 4", "--size 640x360"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json ctrl = Component(r.dump, "Controller", "CircularMaze::CircularMaze");
+  json ctrl = FieldsOfNamed(r.dump, "Controller", "CircularMaze::CircularMaze");
   ASSERT_TRUE(ctrl.is_object()) << r.output;
   EXPECT_FALSE(ctrl["_handEnabled"].get<bool>());
   EXPECT_FALSE(ctrl["_dragging"].get<bool>());
-  EXPECT_EQ(CountNamed(r.dump, "Ball"), 10);
+  EXPECT_EQ(CountNamedFrom(r.dump, "Ball"), 10);
 }
 
 // A child who taps and drags anywhere, waits, and presses back: no crash, the

@@ -26,8 +26,7 @@
 #include "platform/tilemap/TileMap.h"
 #include "platform/ui/Text.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -38,44 +37,27 @@ using Pacman::Controller;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct PacmanGameTest : level_test::LevelFixture {
+struct PacmanGameTest : testing_support::GameSceneFixture {
   using LevelFixture::Frames;
   Controller* game = nullptr;
 
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-    UseProfile(Profiles::Profile::Character::Mina);
-    engine::Random::Seed(5);
-    engine::SceneManager::Load("Pacman", engine::LoadSceneMode::Additive);
-    Frames(3);
+    GameSceneFixture::SetUp();
+    StartScene("Pacman", Profiles::Profile::Character::Mina, 5);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
   }
   void TearDown() override {
     Input::Reset();
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
+    GameSceneFixture::TearDown();
   }
 
-  template <class F>
-  static float RunUntil(F done, float seconds) {
-    float t = 0;
-    while (!done() && t < seconds) {
-      Frames(1);
-      t += kDt;
-    }
-    return t;
-  }
-  static Vec2 Screen(Vec2 world) { return engine::Camera::Main()->WorldToScreen(world); }
+  static Vec2 Screen(Vec2 world) { return ScreenOf(world); }
   engine::TileMap* Floor() const { return game->CurrLvl ? game->CurrLvl->_base.Get() : nullptr; }
   Vec2 Marble() const { return game->Player->Position2(); }
   void WaitForPlay() {
     ASSERT_LT(RunUntil([&] { return game->CanMove && game->StartedGame; }, 12.f), 12.f) << "the maze never got ready";
   }
-  static bool HandShown() { return engine::World::Get().Find("TutorialHand") != nullptr; }
 
   // A walk over every floor cell from the marble's cell: depth first, with the
   // steps back, so the finger never crosses a hedge.

@@ -23,8 +23,7 @@
 #include "platform/scene/Template.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -33,34 +32,13 @@ using Penalty::GoalPoint;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct PenaltyGameTest : level_test::LevelFixture {
+struct PenaltyGameTest : testing_support::GameSceneFixture {
   Controller* game = nullptr;
 
-  void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-  }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
   void Load(Profiles::Profile::Character who, unsigned seed) {
-    UseProfile(who);
-    engine::Random::Seed(seed);
-    engine::SceneManager::Load("Penalty", engine::LoadSceneMode::Additive);
-    Frames(3);
+    StartScene("Penalty", who, seed);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
-  }
-  float RunUntil(const std::function<bool()>& done, float seconds) {
-    float t = 0;
-    while (!done() && t < seconds) {
-      Frames(1);
-      t += kDt;
-    }
-    return t;
   }
   // A point that can be saved now: shown, grown, neither saved nor shot.
   GoalPoint* Live() const {
@@ -69,13 +47,7 @@ struct PenaltyGameTest : level_test::LevelFixture {
       if (p && p->obj().ActiveSelf() && !p->_disabled && !p->Shot && p->obj().LocalScale().x > 0.5f) best = p.Get();
     return best;
   }
-  void Tap(GoalPoint* p) {
-    engine::Vec2 at = engine::Camera::Main()->WorldToScreen(p->obj().Position2());
-    engine::Input::Press(at);
-    Frames(1);
-    engine::Input::Release(at);
-    Frames(1);
-  }
+  static void Tap(GoalPoint* p) { GameSceneFixture::Tap(p->obj().Position2()); }
   void WaitForPlay() { ASSERT_LT(RunUntil([&] { return game->_playing; }, 15), 15) << "the intro and countdown never ended"; }
   std::set<std::string> CagedFigures() const {
     std::set<std::string> s;

@@ -9,25 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/RandomPlay.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
-
-json Fields(const json& dump, const std::string& object, const std::string& type) {
-  json found;
-  std::function<void(const json&)> walk = [&](const json& objs) {
-    for (const auto& o : objs) {
-      if (o["name"] == object)
-        for (const auto& c : o["components"])
-          if (c["type"] == type) found = c["fields"];
-      if (o.contains("children")) walk(o["children"]);
-    }
-  };
-  walk(dump["objects"]);
-  return found;
-}
+using testing_support::FieldsOfNamed;
 
 const std::vector<std::string> kOptions = {"--scene Penalty", "--seed 4"};
 
@@ -43,7 +32,7 @@ TEST(PenaltyScenarioTest, FiveTapsOnTheGoalPointsWin) {
   s << "wait 2.5 seconds\nscreenshot {dir}/win.png\ndump {dir}/end.json\nquit\n";
   auto r = testing_support::RunScenario("penalty-win", s.str(), kOptions);
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json c = Fields(r.dump, "Controller", "Penalty::Controller");
+  json c = FieldsOfNamed(r.dump, "Controller", "Penalty::Controller");
   EXPECT_EQ(c["CurrentLevel"], 5);
   EXPECT_EQ(c["_fails"], 0);
   EXPECT_EQ(c["_ends"], 1);
@@ -60,26 +49,14 @@ dump {dir}/end.json
 quit
 )", kOptions);
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json c = Fields(r.dump, "Controller", "Penalty::Controller");
+  json c = FieldsOfNamed(r.dump, "Controller", "Penalty::Controller");
   EXPECT_EQ(c["_fails"], 3);
   EXPECT_EQ(c["_ends"], 1);
   EXPECT_EQ(c["Victory"], false);
 }
 
 TEST(PenaltyScenarioTest, RandomTapsDragsIdleAndBackDoNotBreakTheGame) {
-  std::mt19937 rng(19);
-  std::uniform_int_distribution<int> x(0, 1279), y(0, 719), kind(0, 9), ms(1, 30);
-  std::ostringstream s;
-  s << "wait 1 seconds\n";
-  for (int i = 0; i < 160; ++i) {
-    int k = kind(rng);
-    if (k < 5) s << "press " << x(rng) << " " << y(rng) << "\nwait " << ms(rng) << " frames\nrelease " << x(rng) << " " << y(rng) << "\n";
-    else if (k < 8) s << "press " << x(rng) << " " << y(rng) << "\ndrag " << x(rng) << " " << y(rng) << "\nwait 3 frames\nrelease " << x(rng) << " " << y(rng) << "\n";
-    else if (k == 8) s << "wait 2 seconds\n";
-    else s << "back\nwait 10 frames\n";
-  }
-  s << "wait 3 seconds\ndump {dir}/end.json\nquit\n";
-  auto r = testing_support::RunScenario("penalty-monkey", s.str(), {"--scene Penalty", "--seed 9"});
+  auto r = testing_support::RunScenario("penalty-monkey", testing_support::RandomTouches(19, "wait 1 seconds\n", 30), {"--scene Penalty", "--seed 9"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("Error in"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("failed to load"), std::string::npos) << "the game itself was played: " << r.output;

@@ -26,8 +26,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -37,27 +36,14 @@ using Running::Controller;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct RunningRaceTest : level_test::LevelFixture {
+struct RunningRaceTest : testing_support::GameSceneFixture {
   Controller* game = nullptr;
   bool held = false;
   int maxSegments = 0;
   float finishSeenAt = -1;  // counted time when the finish segment first showed on screen
 
-  void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-  }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
   void Load(Profiles::Profile::Character who, unsigned seed, bool randomItems = false) {
-    UseProfile(who);
-    engine::Random::Seed(seed);
-    engine::SceneManager::Load("Running", engine::LoadSceneMode::Additive);
-    Frames(3);
+    StartScene("Running", who, seed);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
     if (!randomItems) game->Items.clear();  // segments stay empty: the test places what the race meets
@@ -102,14 +88,6 @@ struct RunningRaceTest : level_test::LevelFixture {
   bool WaitForStart() {
     RunUntil([&] { return game->StartGame; }, 10);
     return game->StartGame;
-  }
-  float RunUntil(const std::function<bool()>& done, float seconds) {
-    float t = 0;
-    while (!done() && t < seconds) {
-      Frames(1);
-      t += kDt;
-    }
-    return t;
   }
   // An item `ahead` units in front of the aircraft at its height, on the segment under that point.
   engine::Object* PutAhead(const std::string& tpl, float ahead = 2.5f) {

@@ -23,9 +23,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
 #include "tests/gameframe/stroke/StrokeRecording.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -35,57 +34,28 @@ using Shapes::Controller;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct ShapesGameTest : level_test::LevelFixture {
+struct ShapesGameTest : testing_support::GameSceneFixture {
   Controller* game = nullptr;
 
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-    UseProfile(Profiles::Profile::Character::Mina);
-    engine::Random::Seed(11);
-    engine::SceneManager::Load("Shapes", engine::LoadSceneMode::Additive);
-    Frames(3);
+    GameSceneFixture::SetUp();
+    StartScene("Shapes", Profiles::Profile::Character::Mina, 11);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
   }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
 
-  template <class F>
-  static float RunUntil(F done, float seconds) {
-    float t = 0;
-    while (!done() && t < seconds) {
-      Frames(1);
-      t += kDt;
-    }
-    return t;
-  }
-  static Vec2 Screen(Vec2 world) { return engine::Camera::Main()->WorldToScreen(world); }
+  static Vec2 Screen(Vec2 world) { return ScreenOf(world); }
   // The big play button sits in the middle of the screen; the count takes 3 s.
-  void Play() {
-    engine::Input::Press(Screen({0, 0}));
-    Frames(1);
-    engine::Input::Release(Screen({0, 0}));
-    Frames(1);
-  }
+  void Play() { Tap({0, 0}); }
   bool Tracing() const { return game->waitingForUser && game->shapeDrawer && !game->shapeDrawer->_disabled; }
   void WaitForTracing() { ASSERT_LT(RunUntil([&] { return Tracing(); }, 20.f), 20.f) << "the outline never came"; }
 
   // A finger stroke along world points, 0.06 units a frame: press, move every frame, release.
   static void Stroke(const std::vector<Vec2>& world) {
     auto finger = strokes::Walk(world, 0.06f, 0.03f);
-    engine::Input::Press(Screen(finger.front()));
-    Frames(1);
-    for (size_t i = 1; i < finger.size(); ++i) {
-      engine::Input::Move(Screen(finger[i]));
-      Frames(1);
-    }
-    engine::Input::Release(Screen(finger.back()));
-    Frames(1);
+    PressAt(finger.front());
+    for (size_t i = 1; i < finger.size(); ++i) MoveTo(finger[i]);
+    ReleaseAt(finger.back());
   }
   // The outline of a shape as drawn over its settled place, closed shapes back to the start.
   std::vector<Vec2> OutlineOf(const Shapes::ShapeConfig& s) const {
@@ -102,12 +72,6 @@ struct ShapesGameTest : level_test::LevelFixture {
     for (const auto& s : game->shapes)
       if (s.name != game->_currentShape.name && s.corners.size() == 5) return s;
     return game->shapes.back();
-  }
-  std::string SaveBytes() const {
-    std::ifstream in(SaveFile(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
   }
   static int LogCount(const std::string& line) {
     int n = 0;

@@ -12,27 +12,13 @@
 
 #include "tests/gameframe/stroke/StrokeRecording.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
-
-void Walk(const json& objects, const std::function<void(const json&)>& f) {
-  for (const auto& o : objects) {
-    f(o);
-    if (o.contains("children")) Walk(o["children"], f);
-  }
-}
-
-json Component(const json& dump, const std::string& object, const std::string& type) {
-  json found;
-  Walk(dump["objects"], [&](const json& o) {
-    if (o["name"] != object) return;
-    for (const auto& c : o["components"])
-      if (c["type"] == type) found = c["fields"];
-  });
-  return found;
-}
+using testing_support::FieldsOfNamed;
+using testing_support::HasNamed;
 
 // With seed 2 the first outline is the square (shape 3), settled around (-0.2, 0.35).
 const std::vector<std::string> kOptions = {"--scene Shapes", "--seed 2"};
@@ -61,18 +47,17 @@ TEST(ShapesScenarioTest, TheSquareTracedCornerToCornerRaisesTheShieldAndFillsOne
   auto r = testing_support::RunScenario("shapes-square", script, kOptions);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   json at = json::parse(std::ifstream(r.dir + "/tracing.json"));
-  json c = Component(at, "Controller", "Shapes::Controller");
+  json c = FieldsOfNamed(at, "Controller", "Shapes::Controller");
   ASSERT_FALSE(c.is_null());
   ASSERT_EQ(c["_shapeIndex"], 3) << "seed 2 no longer shows the square first";
   ASSERT_TRUE(c["waitingForUser"].get<bool>());
-  json after = Component(r.dump, "Controller", "Shapes::Controller");
+  json after = FieldsOfNamed(r.dump, "Controller", "Shapes::Controller");
   EXPECT_EQ(after["_iterationsCompleted"], 1);
   EXPECT_TRUE(after["shape1done"].get<bool>());
   EXPECT_FALSE(after["_handEnabled"].get<bool>());
-  json bar = Component(r.dump, "ProgressBar", "ProgressBar");
+  json bar = FieldsOfNamed(r.dump, "ProgressBar", "ProgressBar");
   ASSERT_FALSE(bar.is_null());
-  bool tutorialHand = false;
-  Walk(r.dump["objects"], [&](const json& o) { tutorialHand |= o["name"] == "TutorialHand"; });
+  const bool tutorialHand = HasNamed(r.dump, "TutorialHand");
   EXPECT_FALSE(tutorialHand) << "the hand goes with the first traced outline";
 }
 

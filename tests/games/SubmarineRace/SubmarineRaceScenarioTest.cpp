@@ -4,42 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <fstream>
 #include <string>
 
+#include "tests/support/RandomPlay.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
 using nlohmann::json;
-
-void Walk(const json& objects, const std::function<void(const json&)>& f) {
-  for (const auto& o : objects) {
-    f(o);
-    if (o.contains("children")) Walk(o["children"], f);
-  }
-}
-
-json Find(const json& dump, const std::string& name) {
-  json found;
-  Walk(dump["objects"], [&](const json& o) {
-    if (found.is_null() && o["name"] == name) found = o;
-  });
-  return found;
-}
-
-json Fields(const json& object, const std::string& type) {
-  for (const auto& c : object["components"])
-    if (c["type"] == type) return c["fields"];
-  return {};
-}
-
-std::string GameState(const json& dump, const std::string& game) {
-  for (const auto& g : dump["saveData"]["Profiles"][0]["Games"])
-    if (g["Game"] == game) return g["State"];
-  return "";
-}
+using testing_support::FieldsOn;
+using testing_support::FirstNamed;
+using testing_support::SavedState;
 
 // The diver starts on the middle lane at x -4.3; at 640 x 360 a world unit
 // is 48 pixels and the view's centre is (320, 180).
@@ -61,7 +38,7 @@ TEST(SubmarineRaceScenarioTest, SwipesMoveOneLaneAndStopAtTheTop) {
   auto y = [&](const std::string& file) {
     std::ifstream in(r.dir + "/" + file);
     json d = json::parse(in);
-    return Find(d, "Diver")["position"][1].get<double>();
+    return FirstNamed(d, "Diver")["position"][1].get<double>();
   };
   EXPECT_NEAR(y("up.json"), 1.3, 1e-3);
   EXPECT_NEAR(y("top.json"), 1.3, 1e-3) << "nothing above the top lane";
@@ -72,34 +49,20 @@ TEST(SubmarineRaceScenarioTest, WithoutSwipesThreeHitsLoseTheRace) {
   auto r = testing_support::RunScenario("submarine-lost", "wait 1 seconds\ntap 160 90\nwait 70 seconds\ndump {dir}/end.json\nquit\n",
                                         {"--scene SubmarineRace", "--seed 3", "--frame-time 0.05", "--size 320x180"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json ctrl = Fields(Find(r.dump, "Controller"), "SubmarineRace::Controller");
+  json ctrl = FieldsOn(FirstNamed(r.dump, "Controller"), "SubmarineRace::Controller");
   ASSERT_TRUE(ctrl.is_object()) << r.output;
   EXPECT_EQ(ctrl["_lives"], 0);
   EXPECT_LT(ctrl["_currTime"].get<double>(), 60.0);
   EXPECT_FALSE(ctrl["Victory"].get<bool>());
-  EXPECT_NE(GameState(r.dump, "SUBMARINE_RACE"), "COMPLETED");
-  json lost = Find(r.dump, "Lose");
+  EXPECT_NE(SavedState(r.dump, "SUBMARINE_RACE"), "COMPLETED");
+  json lost = FirstNamed(r.dump, "Lose");
   ASSERT_FALSE(lost.is_null()) << "the finish screen is open";
 }
 
 // A child hammering the screen: random presses, drags, idle stretches and
 // the back key never crash the race.
 TEST(SubmarineRaceScenarioTest, RandomTapsDragsAndTheBackKeyNeverCrashIt) {
-  std::mt19937 rng(23);
-  std::uniform_int_distribution<int> x(0, 639), y(0, 359), kind(0, 19);
-  std::string s;
-  for (int i = 0; i < 400; ++i) {
-    const int k = kind(rng);
-    if (k < 12) s += "tap " + std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\n";
-    else if (k < 17) s += "press " + std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\ndrag " +
-                          std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\nrelease " +
-                          std::to_string(x(rng)) + " " + std::to_string(y(rng)) + "\n";
-    else if (k < 19) s += "wait 1.5 seconds\n";
-    else if (i > 300) s += "back\n";
-    s += "wait 6 frames\n";
-  }
-  s += "dump {dir}/end.json\nquit\n";
-  auto r = testing_support::RunScenario("submarine-monkey", s, {"--scene SubmarineRace", "--seed 5", "--size 640x360"});
+  auto r = testing_support::RunScenario("submarine-monkey", testing_support::RandomHammering(23), {"--scene SubmarineRace", "--seed 5", "--size 640x360"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   for (const auto& line : r.dump["log"]) EXPECT_EQ(line.get<std::string>().rfind("error", 0), std::string::npos) << line;
 }

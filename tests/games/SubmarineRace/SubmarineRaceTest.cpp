@@ -19,8 +19,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "playerdata/ProfileManager.h"
-#include "tests/app/AppFixture.h"
-#include "tests/gameframe/level/LevelFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -30,18 +29,12 @@ using engine::Vec2;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct SubmarineRaceTest : level_test::LevelFixture {
+struct SubmarineRaceTest : testing_support::GameSceneFixture {
   Controller* game = nullptr;
 
   void SetUp() override {
-    LevelFixture::SetUp();
-    app_test::MakeTweenEngine();
-    engine::SceneFile::RegisterLoader();
-    hub->HandTemplate = {engine::Assets::Load<engine::Template>("templates/Hand.json"), "templates/Hand.json"};
-    UseProfile(Profiles::Profile::Character::Bastel);
-    engine::Random::Seed(11);
-    engine::SceneManager::Load("SubmarineRace", engine::LoadSceneMode::Additive);
-    Frames(3);
+    GameSceneFixture::SetUp();
+    StartScene("SubmarineRace", Profiles::Profile::Character::Bastel, 11);
     game = Controller::Instance.Get();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->_waysPos.size(), 3u);
@@ -53,33 +46,20 @@ struct SubmarineRaceTest : level_test::LevelFixture {
     for (int i = 0; i < 300 && !game->_gameStarted; ++i) Frames(1);
     ASSERT_TRUE(game->_gameStarted) << "the countdown starts the race";
   }
-  void TearDown() override {
-    NewFinishScreen::Level = nullptr;
-    LevelFixture::TearDown();
-  }
   engine::Object* Diver() const { return game->DiverGroup(); }
   float DiverY() const { return Diver()->Position().y; }
   // A finger swipe of one world unit up or down from the diver, over a few frames.
   void Swipe(bool up) {
-    auto* cam = engine::Camera::Main();
     const Vec2 from = Diver()->Position2();
-    engine::Input::Press(cam->WorldToScreen(from));
-    Frames(1);
-    for (int i = 1; i <= 4; ++i) {
-      engine::Input::Move(cam->WorldToScreen(from + Vec2(0, (up ? 0.25f : -0.25f) * static_cast<float>(i))));
-      Frames(1);
-    }
-    engine::Input::Release(cam->WorldToScreen(from + Vec2(0, up ? 1.f : -1.f)));
-    Frames(1);
+    PressAt(from);
+    for (int i = 1; i <= 4; ++i) MoveTo(from + Vec2(0, (up ? 0.25f : -0.25f) * static_cast<float>(i)));
+    ReleaseAt(from + Vec2(0, up ? 1.f : -1.f));
   }
   void Settle() {
     for (int i = 0; i < 60 && game->_isMoving; ++i) Frames(1);
     Frames(2);
   }
-  bool Completed() const {
-    return Profiles::ProfileManager::Instance().CheckIfGameCompleted(Main::CurrentProfile(),
-                                                                     Profiles::GameData::Games::SUBMARINE_RACE);
-  }
+  static bool Completed() { return GameSceneFixture::Completed(Profiles::GameData::Games::SUBMARINE_RACE); }
   std::vector<EnemyController*> Creatures() const {
     std::vector<EnemyController*> out;
     for (engine::Object* o : engine::World::Get().Roots())

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/games/MarbleRace/RaceDump.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneDump.h"
 
 namespace {
 
-using namespace race_test;
+using namespace testing_support;
 
 const std::vector<std::string> kOptions = {"--scene Tirachinas", "--frame-time 0.05", "--size 320x240"};
 constexpr float kStep = 0.25f;
@@ -39,7 +39,7 @@ struct Up {
 // Creatures whose trigger is on, per dump.
 std::vector<Up> Shown(const json& dump, float time) {
   std::vector<Up> out;
-  Walk(dump["objects"], [&](const json& o, const std::string& p) {
+  WalkObjects(dump["objects"], [&](const json& o, const std::string& p) {
     bool enemy = false, on = false;
     for (const auto& c : o["components"]) {
       if (c["type"] == "Tirachinas::Enemy") enemy = true;
