@@ -38,9 +38,10 @@ XVFB_PID=""
 cleanup() {
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   for m in tmp/.X11-unix dev/pts dev sys proc; do
-    mountpoint -q "$ROOT/$m" 2>/dev/null && umount -l "$ROOT/$m"
+    if mountpoint -q "$ROOT/$m" 2>/dev/null; then umount "$ROOT/$m" || umount -l "$ROOT/$m"; fi
   done
-  if [ -z "${KEEP:-}" ]; then rm -rf "$ROOT"; fi
+  # Never remove the root while something of this machine is still mounted in it.
+  if [ -z "${KEEP:-}" ] && ! grep -qF " $ROOT/" /proc/mounts; then rm -rf "$ROOT"; fi
 }
 trap cleanup EXIT
 
@@ -53,20 +54,23 @@ mount -t sysfs sys "$ROOT/sys"
 mount --bind /dev "$ROOT/dev"
 mount --bind /dev/pts "$ROOT/dev/pts"
 cp /etc/resolv.conf "$ROOT/etc/resolv.conf"
-cp "$DEB" "$ROOT/tmp/"
-PKG="/tmp/$(basename "$DEB")"
+# A hard link, not a copy, where the package is on the same disk.
+mkdir -p "$ROOT/mnt/package"
+ln -f "$DEB" "$ROOT/mnt/package/" 2>/dev/null || cp "$DEB" "$ROOT/mnt/package/"
 in_root() { chroot "$ROOT" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
 
 echo "== apt-get install ./$(basename "$DEB")"
 in_root apt-get update -qq
 before=$(in_root dpkg-query -W -f='${Installed-Size}\n' | awk '{s+=$1} END {print s}')
-in_root sh -c "cd /tmp && apt-get install -y -q ./$(basename "$DEB")" > "$WORK/apt-install.log" 2>&1 ||
+in_root sh -c "cd /mnt/package && apt-get install -y -q ./$(basename "$DEB")" > "$WORK/apt-install.log" 2>&1 ||
   { echo "apt-get install failed:"; tail -20 "$WORK/apt-install.log"; exit 1; }
-grep -E "^(Setting up|[0-9]+ upgraded)" "$WORK/apt-install.log" | sed 's/^/  /'
+grep -E "^[0-9]+ upgraded" "$WORK/apt-install.log" | sed 's/^/  /'
 in_root dpkg -s pello | grep -E "^(Status|Version|Installed-Size|Depends):" | sed 's/^/  /'
 after=$(in_root dpkg-query -W -f='${Installed-Size}\n' | awk '{s+=$1} END {print s}')
-echo "  the game: $(du -sh "$ROOT/usr/games/pello" "$ROOT/usr/share/pello" | awk '{print $1}' | paste -sd+ ) ($(du -sh --total "$ROOT/usr/games/pello" "$ROOT/usr/share/pello" | tail -1 | cut -f1) in all);" \
-  "with what apt brought along: $(( (after - before) / 1024 )) MB"
+own=$(in_root dpkg-query -W -f='${Installed-Size}' pello)
+echo "  installed: the game $(du -sh --total "$ROOT/usr/games/pello" "$ROOT/usr/share/pello" | tail -1 | cut -f1)" \
+  "(program $(du -sh "$ROOT/usr/games/pello" | cut -f1), data $(du -sh "$ROOT/usr/share/pello" | cut -f1));" \
+  "the $(( $(grep -cE '^Setting up' "$WORK/apt-install.log") - 1 )) packages it depends on $(( (after - before - own) / 1024 ))M"
 if grep -rlF "$SRC" "$ROOT/usr/games/pello" "$ROOT/usr/share/pello" >/dev/null 2>&1; then
   echo "The installed game names the source folder $SRC"; exit 1
 fi
@@ -111,6 +115,6 @@ assert d["activeScene"] == "ProfileMenu", d["activeScene"]
 print("  the installed game reached", d["activeScene"], "after", round(d["realTime"], 1), "s")
 PY
 echo "  save folder: $(cd "$ROOT/home/parent" && find .local -maxdepth 4 -type d | sort | tail -1)"
-echo "  game log: $(head -3 "$WORK/game.log" | paste -sd'|')"
+echo "  game log: $(grep -v "^ALSA" "$WORK/game.log" | head -3 | paste -sd'|')"
 echo "  screenshot: $WORK/installed-first-screen.png"
 echo "debinstall: the package installs on a clean Debian 12 and starts from its menu entry"
