@@ -22,6 +22,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -327,6 +328,8 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   }
   if (hooks.shutdown) hooks.shutdown();
   Audio::CloseDevice();
+  // The renderer frees its textures: sprites still cached, freed after it at exit, must not.
+  Sprite::RendererChanged();
   SoftCanvas::Detach(g_renderer);
   SDL_DestroyRenderer(g_renderer);
   if (g_window) SDL_DestroyWindow(g_window);
