@@ -394,7 +394,7 @@ def main():
     s = Session(args)
     try:
         play(s)
-    except Failure as e:
+    except (Failure, subprocess.SubprocessError, OSError) as e:  # a tool that hung or failed counts too
         print("FAILED: %s" % e)
         print("  scenes seen: %s" % " -> ".join(s.scenes))
         if s.window:
