@@ -116,6 +116,10 @@ class Session:
         env["SDL_AUDIODRIVER"] = "dummy"
         env["HOME"] = self.tmp
         env["XDG_DATA_HOME"] = os.path.join(self.tmp, "share")
+        # Under AddressSanitizer: a real window loads the system's X, GL and D-Bus libraries,
+        # which leave a few allocations behind at exit that are none of the game's (the
+        # headless suites check the game's own leaks); every other check stays on.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
         return env
 
     def start_x(self):
