@@ -11,6 +11,7 @@ PACKAGES=(
   espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  xdotool x11-utils imagemagick evilwm
   ccache clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
 )

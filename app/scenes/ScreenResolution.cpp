@@ -53,6 +53,14 @@ void ScreenResolution::Awake() {
   }
 }
 
+void ScreenResolution::Update() {
+  const float aspect = engine::View::Aspect();
+  if (aspect == _oldAspectRatio) return;
+  _oldAspectRatio = aspect;
+  Resize();
+  OnResizeCamera.Invoke();
+}
+
 void ScreenResolution::Resize() {
   if (!_currentCamera) _currentCamera = MainCamera(this);
   if (!_currentCamera) return;

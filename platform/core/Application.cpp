@@ -18,9 +18,11 @@
 #include "platform/core/View.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -271,31 +273,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
         case SDL_QUIT: running = false; break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
-            Input::Press({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
-            Input::Release({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
-          break;
-        case SDL_MOUSEMOTION:
-          if (ev.motion.which != SDL_TOUCH_MOUSEID) Input::Move({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)});
-          break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-          // The first finger drives the pointer.
-          Vec2 p{ev.tfinger.x * View::ScreenWidth(), ev.tfinger.y * View::ScreenHeight()};
-          if (ev.type == SDL_FINGERDOWN) Input::Press(p);
-          else if (ev.type == SDL_FINGERUP) Input::Release(p);
-          else Input::Move(p);
-          break;
-        }
-        case SDL_KEYDOWN:
-          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) Input::Back();
-          break;
-        default: break;
+        default: SdlInput::Translate(ev); break;
       }
     }
     if (!running) break;
@@ -350,6 +328,8 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   }
   if (hooks.shutdown) hooks.shutdown();
   Audio::CloseDevice();
+  // The renderer frees its textures: sprites still cached, freed after it at exit, must not.
+  Sprite::RendererChanged();
   SoftCanvas::Detach(g_renderer);
   SDL_DestroyRenderer(g_renderer);
   if (g_window) SDL_DestroyWindow(g_window);

@@ -342,4 +342,30 @@ TEST_F(CameraFitTest, TheDebugCameraIsUsedOnlyWithDebugOnAndNobodyRaisesTheResiz
   EXPECT_EQ(resized, 1);
 }
 
+TEST_F(CameraFitTest, AWindowThatChangesShapeIsFittedAgainAndTheListenersHearOfIt) {
+  engine::View::SetScreenSize(1280, 720);
+  auto* camObj = W().Create("Main Camera");
+  camObj->tag = "MainCamera";
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  camObj->AddComponent<ScreenResolution>();
+  int resized = 0;
+  auto* listener = W().Create("listener")->AddComponent<ScreenResizeListener>();
+  listener->_onResizeScreen.push_back([&] { ++resized; });
+  struct Step {
+    int w, h;
+    float halfHeight;
+    int resized;
+  };
+  for (Step s : {Step{1280, 720, 3.75f, 0},     // the shape it was made for: nothing to do
+                 Step{1024, 768, 4.8f, 1},      // made 4:3
+                 Step{1024, 768, 4.8f, 1},      // a frame later, unchanged
+                 Step{2048, 1536, 4.8f, 1},     // bigger, same shape
+                 Step{2400, 1080, 3.75f, 2}}) {  // fullscreen on a wide screen
+    engine::View::SetScreenSize(s.w, s.h);
+    Frames(1);
+    EXPECT_NEAR(cam->halfHeight, s.halfHeight, 1e-4) << s.w << "x" << s.h;
+    EXPECT_EQ(resized, s.resized) << s.w << "x" << s.h;
+  }
+}
+
 }  // namespace
