@@ -54,23 +54,19 @@ const char* Reason(long code) {
 // Ten minutes at 48 kHz stereo is far beyond any game sound; a larger figure is damage.
 constexpr size_t kMaxSamples = 600ull * 48000ull * 2ull * 4ull;
 
-}  // namespace
-
-bool OggDecoder::Decode(const unsigned char* data, size_t size, PcmBuffer& out, std::string& error) {
-  out = {};
-  if (!data || size < 28 || std::memcmp(data, "OggS", 4) != 0) {
+// Opens the stream and checks its layout; false with a reason otherwise.
+bool Open(Memory& mem, OggVorbis_File& vf, vorbis_info*& info, std::string& error) {
+  if (!mem.data || mem.size < 28 || std::memcmp(mem.data, "OggS", 4) != 0) {
     error = "not an Ogg file";
     return false;
   }
-  Memory mem{data, size, 0};
   ov_callbacks cb{ReadCb, SeekCb, nullptr, TellCb};
-  OggVorbis_File vf;
   int rc = ov_open_callbacks(&mem, &vf, nullptr, 0, cb);
   if (rc < 0) {
     error = std::string("cannot open the stream: ") + Reason(rc);
     return false;
   }
-  vorbis_info* info = ov_info(&vf, -1);
+  info = ov_info(&vf, -1);
   if (!info || (info->channels != 1 && info->channels != 2) || info->rate < 1000 || info->rate > 384000) {
     error = info ? "unsupported layout: " + std::to_string(info->channels) + " channels at " +
                        std::to_string(info->rate) + " Hz"
@@ -78,6 +74,38 @@ bool OggDecoder::Decode(const unsigned char* data, size_t size, PcmBuffer& out, 
     ov_clear(&vf);
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool OggDecoder::Probe(const unsigned char* data, size_t size, Info& out, std::string& error) {
+  out = {};
+  Memory mem{data, size, 0};
+  OggVorbis_File vf;
+  vorbis_info* info = nullptr;
+  if (!Open(mem, vf, info, error)) return false;
+  out.channels = info->channels;
+  out.rate = static_cast<int>(info->rate);
+  out.frames = ov_pcm_total(&vf, -1);
+  ov_clear(&vf);
+  if (out.frames <= 0) {
+    error = "the stream holds no samples";
+    return false;
+  }
+  if (static_cast<size_t>(out.frames) * static_cast<size_t>(out.channels) > kMaxSamples) {
+    error = "too long for a game sound";
+    return false;
+  }
+  return true;
+}
+
+bool OggDecoder::Decode(const unsigned char* data, size_t size, PcmBuffer& out, std::string& error) {
+  out = {};
+  Memory mem{data, size, 0};
+  OggVorbis_File vf;
+  vorbis_info* info = nullptr;
+  if (!Open(mem, vf, info, error)) return false;
   out.channels = info->channels;
   out.rate = static_cast<int>(info->rate);
   ogg_int64_t total = ov_pcm_total(&vf, -1);
