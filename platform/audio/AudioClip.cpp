@@ -68,24 +68,35 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const unsigned char* data, size_
     clip->channels_ = info.channels;
     clip->sourceRate_ = info.rate;
     clip->frames_ = Resampler::OutputFrames(info.frames, info.rate, Mixer::kRate);
-    clip->encoded_.assign(data, data + size);
+    std::vector<unsigned char> bytes(data, data + size);
+    if (clip->Length() >= kBackgroundSeconds) {
+      // The thread owns the bytes and hands back the samples; it never touches the clip.
+      clip->pendingBytes_ = bytes.size();
+      clip->pending_ = std::async(std::launch::async, [b = std::move(bytes)] { return DecodeBytes(b); });
+    } else {
+      clip->encoded_ = std::move(bytes);
+    }
     return clip;
   }
   error = "neither a WAV nor an Ogg file";
   return nullptr;
 }
 
-void AudioClip::Decode() const {
+AudioClip::Decoding AudioClip::DecodeBytes(const std::vector<unsigned char>& bytes) {
+  Decoding d;
   PcmBuffer pcm;
-  std::string error;
-  bool ok = OggDecoder::Decode(encoded_.data(), encoded_.size(), pcm, error);
-  encoded_ = {};
-  if (!ok) {
-    decodeError_ = error;
-    Log::Error("Could not decode the sound " + name_ + ": " + error);
+  if (OggDecoder::Decode(bytes.data(), bytes.size(), pcm, d.error)) d.samples = ToMixer(pcm);
+  return d;
+}
+
+void AudioClip::Take(Decoding d) const {
+  pendingBytes_ = 0;
+  if (!d.error.empty()) {
+    decodeError_ = d.error;
+    Log::Error("Could not decode the sound " + name_ + ": " + d.error);
     return;
   }
-  samples_ = ToMixer(pcm);
+  samples_ = std::move(d.samples);
   // The length was promised at load from the stream's last page; the samples
   // keep to it so the frame clock and the mixer agree on where the clip ends.
   const size_t want = static_cast<size_t>(frames_) * static_cast<size_t>(channels_);
@@ -97,7 +108,13 @@ void AudioClip::Decode() const {
 }
 
 const std::vector<int16_t>& AudioClip::Samples() const {
-  if (!encoded_.empty()) Decode();
+  if (pending_.valid()) {
+    Take(pending_.get());  // waits only if the first play comes before the decoding is done
+  } else if (!encoded_.empty()) {
+    std::vector<unsigned char> bytes = std::move(encoded_);
+    encoded_ = {};
+    Take(DecodeBytes(bytes));
+  }
   return samples_;
 }
 

@@ -57,7 +57,8 @@ class CompressedClipTest : public audio_test::AudioFixture {
 // first plays, and the mixer then outputs the synthesiser's samples (a lossy
 // codec: within a signal-to-difference ratio, never shifted or cut short).
 TEST_F(CompressedClipTest, AClipDecodedOnFirstPlaySoundsLikeTheSynthesisersWav) {
-  const char* const paths[] = {"Sounds/pop", "Sounds/chime", "Music/splash"};
+  // The menu music is long enough to be decoded in the background from its load.
+  const char* const paths[] = {"Sounds/pop", "Sounds/chime", "Music/splash", "Music/menu"};
   constexpr float kVolume = 0.5f;  // below the limiter's knee: the output is the clip times the volume
   for (const char* path : paths) {
     SCOPED_TRACE(path);
