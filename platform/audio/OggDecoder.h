@@ -16,9 +16,11 @@ class OggDecoder {
     int rate = 0;
     int64_t frames = 0;  // from the stream's last page
   };
-  // Reads the headers and the length without decoding the audio. False with a
-  // reason in `error` when the stream cannot be opened, its layout is not
-  // mono or stereo at 1 to 384 kHz, or it holds no samples.
+  // Reads the layout and the length without decoding the audio (nor, for a
+  // plain single stream, unpacking its codebooks). False with a reason in
+  // `error` when the stream cannot be opened, its layout is not mono or stereo
+  // at 1 to 384 kHz, or it holds no samples. Damage further in shows when it
+  // is decoded.
   static bool Probe(const unsigned char* data, size_t size, Info& info, std::string& error);
   // False with a reason in `error` for anything that is not a whole, readable stream.
   static bool Decode(const unsigned char* data, size_t size, PcmBuffer& out, std::string& error);
