@@ -3,14 +3,22 @@
 // 48 kHz stereo in device-sized buffers, as the audio callback does it. The
 // "core %" counter is the share of one core the callback takes to keep up.
 // The second benchmark is the frame side: 32 sources stepping and their
-// changes sent to the mixer once a frame.
+// changes sent to the mixer once a frame. Then what a generated clip costs
+// when it first plays (decoding its Ogg file), and what closing the device
+// costs at exit: kept aside (what the game does) against closed for real.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
@@ -104,5 +112,46 @@ void BM_Frame32Sources(benchmark::State& state) {
   Engine::Reset();
 }
 BENCHMARK(BM_Frame32Sources);
+
+// Loading checks the headers and keeps the file; the first play decodes it.
+void BM_DecodeOnFirstPlay(benchmark::State& state, const char* path) {
+  std::ifstream in(std::filesystem::path(PELLO_GENERATED_ASSETS_DIR) / path, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  double seconds = 0;
+  for (auto _ : state) {
+    std::string error;
+    auto clip = AudioClip::FromBytes(bytes.data(), bytes.size(), "clip", error);
+    if (!clip || clip->Samples().empty()) {
+      state.SkipWithError(("cannot decode " + std::string(path) + ": " + error).c_str());
+      break;
+    }
+    seconds = clip->Length();
+  }
+  state.counters["clip_s"] = seconds;
+}
+BENCHMARK_CAPTURE(BM_DecodeOnFirstPlay, narration, "Narrations/en/marbles_instruction.ogg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeOnFirstPlay, menu_music, "Music/menu.ogg")->Unit(benchmark::kMillisecond);
+
+// The dummy driver's thread sleeps a buffer at a time, as a real device waits.
+void BM_CloseDevice(benchmark::State& state) {
+  const bool wait = state.range(0) != 0;
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  static Mixer mixer;
+  AudioDevice device;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string error;
+    if (!device.Open(mixer, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    SDL_Delay(30);  // the device's thread is well into its loop, as at the end of a game
+    state.ResumeTiming();
+    if (wait) device.CloseAndWait();
+    else device.Close();
+  }
+  device.CloseAndWait();
+}
+BENCHMARK(BM_CloseDevice)->ArgName("closed_for_real")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

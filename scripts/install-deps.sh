@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pello needs to build, test and run.
 # The list lives here once; apt-get update runs only when something is missing.
+# The build encodes the generated sounds as Ogg Vorbis with sox, whose Vorbis
+# writer is in libsox-fmt-base.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   fonts-noto-core fonts-nanum
   libbox2d-dev nlohmann-json3-dev libstb-dev libvorbis-dev
-  espeak-ng sox
+  espeak-ng sox libsox-fmt-base
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   xdotool x11-utils imagemagick evilwm

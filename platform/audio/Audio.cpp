@@ -44,6 +44,10 @@ class AudioFrame : public EngineSystem {
   }
 
   Audio::Voice Start(const std::shared_ptr<AudioClip>& clip, double seconds, float volume, float pitch, bool loop) {
+    // A compressed clip is decoded here, the first time it plays. One whose
+    // data is damaged has said so in the log and keeps its time unheard.
+    const std::vector<int16_t>& samples = clip->Samples();
+    if (samples.empty()) return {};
     Reclaim();
     if (free_.empty()) {
       if (!warnedFull_) Log::Warning("Too many sounds at once: some play unheard");
@@ -61,7 +65,7 @@ class AudioFrame : public EngineSystem {
     c.kind = MixerCommand::Kind::Start;
     c.slot = static_cast<uint16_t>(slot);
     c.generation = s.generation;
-    c.samples = clip->Samples().data();
+    c.samples = samples.data();
     c.frames = clip->Frames();
     c.channels = clip->Channels();
     c.position = seconds * Mixer::kRate;

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 constexpr float kGlideStep = 1.f / Mixer::kGlideFrames;
+// Clips hold 16-bit samples, full scale 32767.
+constexpr float kFromInt16 = 1.f / 32767.f;
 constexpr float kLowestPitch = 0.01f, kHighestPitch = 8.f;
 }  // namespace
 
@@ -76,7 +78,7 @@ void Mixer::Apply(const MixerCommand& c) {
 
 template <int Channels>
 void Mixer::MixVoice(int slot, Voice& v, float* acc, int n) {
-  const float* s = v.samples;
+  const int16_t* s = v.samples;
   const int64_t frames = v.frames;
   const double length = static_cast<double>(frames), last = length - 1;
   // Gain and pitch move in straight lines across the block; the gain never
@@ -91,13 +93,16 @@ void Mixer::MixVoice(int slot, Voice& v, float* acc, int n) {
   float gain = v.gain, pitch = v.pitchNow;
   auto mixAt = [&](int i, int64_t a, int64_t b, float t) {
     gain += gainStep;
+    const float g = gain * kFromInt16;
     if constexpr (Channels == 1) {
-      float x = (s[a] + (s[b] - s[a]) * t) * gain;
+      const float sa = s[a], sb = s[b];
+      float x = (sa + (sb - sa) * t) * g;
       acc[2 * i] += x;
       acc[2 * i + 1] += x;
     } else {
-      acc[2 * i] += (s[2 * a] + (s[2 * b] - s[2 * a]) * t) * gain;
-      acc[2 * i + 1] += (s[2 * a + 1] + (s[2 * b + 1] - s[2 * a + 1]) * t) * gain;
+      const float la = s[2 * a], lb = s[2 * b], ra = s[2 * a + 1], rb = s[2 * b + 1];
+      acc[2 * i] += (la + (lb - la) * t) * g;
+      acc[2 * i + 1] += (ra + (rb - ra) * t) * g;
     }
     pitch += pitchStep;
     pos += static_cast<double>(pitch);

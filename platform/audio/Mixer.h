@@ -20,9 +20,9 @@ struct MixerCommand {
   // The output frame (counted from the mixer's first) from which the command
   // acts; one that is already past acts at once.
   int64_t at = 0;
-  // Start only: the clip's samples at the mixer rate; they stay alive until
-  // FinishedGeneration(slot) reports this generation.
-  const float* samples = nullptr;
+  // Start only: the clip's 16-bit samples at the mixer rate; they stay alive
+  // until FinishedGeneration(slot) reports this generation.
+  const int16_t* samples = nullptr;
   int64_t frames = 0;
   int channels = 1;
   double position = 0;  // Start only: where to begin, in clip frames
@@ -65,7 +65,7 @@ class Mixer {
   struct Voice {
     State state = State::Off;
     uint32_t generation = 0;
-    const float* samples = nullptr;
+    const int16_t* samples = nullptr;
     int64_t frames = 0;
     int channels = 1;
     bool loop = false;

@@ -1,5 +1,6 @@
 #include "platform/audio/Resampler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -37,6 +38,11 @@ std::vector<float> LowPass(const std::vector<float>& in, int channels, double cu
 
 }  // namespace
 
+int64_t Resampler::OutputFrames(int64_t frames, int fromRate, int toRate) {
+  if (fromRate == toRate || frames <= 0) return frames;
+  return std::max<int64_t>(1, (frames * toRate + fromRate / 2) / fromRate);
+}
+
 std::vector<float> Resampler::Convert(const std::vector<float>& interleaved, int channels, int fromRate, int toRate) {
   if (fromRate == toRate || channels <= 0 || interleaved.empty()) return interleaved;
   const std::vector<float>* src = &interleaved;
@@ -47,7 +53,7 @@ std::vector<float> Resampler::Convert(const std::vector<float>& interleaved, int
   }
   const std::vector<float>& in = *src;
   int64_t inFrames = static_cast<int64_t>(in.size()) / channels;
-  int64_t outFrames = std::max<int64_t>(1, (inFrames * toRate + fromRate / 2) / fromRate);
+  int64_t outFrames = OutputFrames(inFrames, fromRate, toRate);
   std::vector<float> out(static_cast<size_t>(outFrames * channels));
   double step = static_cast<double>(fromRate) / toRate;
   auto at = [&](int64_t i, int c) {

@@ -11,7 +11,7 @@ std::string ClipCheck::Problem(const std::filesystem::path& path, const LevelBan
   std::string error;
   if (!clip.Load(path, error)) return error;
   std::ostringstream out;
-  if (clip.sampleRate != 44100 || clip.channels != 1) {
+  if (clip.sampleRate != 48000 || clip.channels != 1) {
     out << path.string() << ": " << clip.sampleRate << " Hz, " << clip.channels << " channels";
   } else if (clip.Seconds() < band.minSeconds || clip.Seconds() > band.maxSeconds) {
     out << path.string() << ": lasts " << clip.Seconds() << " s";

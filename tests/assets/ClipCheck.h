@@ -21,7 +21,7 @@ class ClipCheck {
   static constexpr LevelBand kEffect{0.05, 20.0, -1.0, -42.0, -12.0};
   static constexpr LevelBand kMusic{1.0, 120.0, -1.0, -30.0, -12.0};
 
-  // Empty when the clip at `path` decodes as 44.1 kHz 16-bit mono and lies
+  // Empty when the clip at `path` decodes as 48 kHz mono (the mixer rate) and lies
   // within `band`; otherwise what is wrong, naming the file.
   static std::string Problem(const std::filesystem::path& path, const LevelBand& band);
 };

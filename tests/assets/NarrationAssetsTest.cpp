@@ -57,7 +57,7 @@ TEST(NarrationTable, EveryClipIsSpokenOnceInEveryLanguage) {
 
 TEST(NarrationClips, EveryRowIsRenderedAndGentle) {
   for (const Row& r : ReadTable()) {
-    const auto problem = pello::test::ClipCheck::Problem(kNarrations / r.lang / (r.clip + ".wav"),
+    const auto problem = pello::test::ClipCheck::Problem(kNarrations / r.lang / (r.clip + ".ogg"),
                                                          pello::test::ClipCheck::kSpeech);
     EXPECT_EQ(problem, "") << "line " << r.line;
   }
@@ -85,6 +85,6 @@ TEST(NarrationClips, EveryClipTheScenesNameExistsInEveryLanguage) {
   ASSERT_FALSE(wanted.empty()) << "no scene names a narration";
   for (const auto& [clip, file] : wanted)
     for (const std::string& lang : kLanguages)
-      EXPECT_TRUE(std::filesystem::exists(kNarrations / lang / (clip + ".wav")))
+      EXPECT_TRUE(std::filesystem::exists(kNarrations / lang / (clip + ".ogg")))
           << file << " names " << clip << ", which is missing in " << lang;
 }

@@ -34,7 +34,7 @@ TEST(SynthesisedSounds, EveryEffectIsRenderedAndGentle) {
   const auto effects = LoadParams("effects.json").at("effects");
   ASSERT_FALSE(effects.empty());
   for (const auto& [name, params] : effects.items()) {
-    const fs::path path = kGenerated / "Sounds" / (name + ".wav");
+    const fs::path path = kGenerated / "Sounds" / (name + ".ogg");
     EXPECT_EQ(pello::test::ClipCheck::Problem(path, pello::test::ClipCheck::kEffect), "");
     if (params.value("loop", false)) ExpectSeamless(path);
   }
@@ -44,7 +44,7 @@ TEST(SynthesisedSounds, EveryMusicTrackIsRenderedAndLoopsCleanly) {
   const auto music = LoadParams("music.json").at("music");
   ASSERT_FALSE(music.empty());
   for (const auto& [name, params] : music.items()) {
-    const fs::path path = kGenerated / "Music" / (name + ".wav");
+    const fs::path path = kGenerated / "Music" / (name + ".ogg");
     EXPECT_EQ(pello::test::ClipCheck::Problem(path, pello::test::ClipCheck::kMusic), "");
     if (params.value("loop", true)) ExpectSeamless(path);
   }

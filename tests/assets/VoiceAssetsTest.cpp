@@ -25,7 +25,7 @@ std::filesystem::path Folder(const std::string& language, const std::string& cha
 // Clips are numbered from 1 without gaps; counts how many there are.
 int CountClips(const std::filesystem::path& folder, const std::string& expression) {
   int n = 0;
-  while (std::filesystem::exists(folder / (expression + "_" + std::to_string(n + 1) + ".wav"))) ++n;
+  while (std::filesystem::exists(folder / (expression + "_" + std::to_string(n + 1) + ".ogg"))) ++n;
   return n;
 }
 
@@ -54,7 +54,7 @@ TEST(CharacterVoices, AVoicePathFollowsTheLanguage) {
 TEST(CharacterVoices, EveryClipIsShortAndGentle) {
   int checked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kVoices)) {
-    if (entry.path().extension() != ".wav") continue;
+    if (entry.path().extension() != ".ogg") continue;
     EXPECT_EQ(pello::test::ClipCheck::Problem(entry.path(), pello::test::ClipCheck::kVoice), "");
     ++checked;
   }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/audio/OggDecoder.h"
+
 namespace pello::test {
 namespace {
 
@@ -25,6 +27,21 @@ bool WavClip::Load(const std::filesystem::path& path, std::string& error) {
     return false;
   }
   const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (d.size() >= 4 && std::string(d.begin(), d.begin() + 4) == "OggS") {
+    // What the game ships: decoded as the game decodes it.
+    engine::PcmBuffer pcm;
+    if (!engine::OggDecoder::Decode(d.data(), d.size(), pcm, error)) {
+      error = path.string() + ": " + error;
+      return false;
+    }
+    channels = pcm.channels;
+    sampleRate = pcm.rate;
+    bitsPerSample = 16;
+    samples.resize(pcm.samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+      samples[i] = static_cast<std::int16_t>(std::lrint(std::clamp(pcm.samples[i], -1.f, 1.f) * 32767.f));
+    return true;
+  }
   if (d.size() < 12 || std::string(d.begin(), d.begin() + 4) != "RIFF" || std::string(d.begin() + 8, d.begin() + 12) != "WAVE") {
     error = "not a RIFF/WAVE file: " + path.string();
     return false;

@@ -6,8 +6,9 @@
 
 namespace pello::test {
 
-// A 16-bit PCM WAV file read into memory, with the level figures the asset
-// tests check. Only what the generators write is supported.
+// A generated clip read into memory as 16-bit samples, with the level figures
+// the asset tests check: an Ogg Vorbis file as the game ships it, or a 16-bit
+// PCM WAV as the synthesiser writes it.
 class WavClip {
  public:
   // Reads `path`; on failure returns false and says why in `error`.

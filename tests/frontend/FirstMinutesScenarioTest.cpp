@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "tests/support/Scenario.h"
 
 namespace {
@@ -68,28 +69,11 @@ std::vector<json> Playing(const json& dump, const std::string& clipPrefix) {
   return out;
 }
 
-// Length in seconds of a generated 16-bit WAV file (0 when it cannot be read).
-double WavSeconds(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto u32 = [&](size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
-    return v;
-  };
-  if (bytes.size() < 44) return 0;
-  uint32_t rate = 0, blockAlign = 0;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string id(bytes.data() + at, 4);
-    const uint32_t size = u32(at + 4);
-    if (id == "fmt ") {
-      rate = u32(at + 12);
-      blockAlign = static_cast<unsigned char>(bytes[at + 20]) | (static_cast<unsigned char>(bytes[at + 21]) << 8);
-    }
-    if (id == "data" && rate && blockAlign) return static_cast<double>(size) / blockAlign / rate;
-    at += 8 + size + (size & 1);
-  }
-  return 0;
+// Length in seconds of a generated clip as the game reads it (0 when it cannot be read).
+double ClipSeconds(const std::filesystem::path& file) {
+  std::string error;
+  auto clip = engine::AudioClip::FromFile(file, error);
+  return clip ? clip->Length() : 0;
 }
 
 // Taps spread over a region of the world, from a fixed little generator, a
@@ -325,9 +309,9 @@ TEST(FirstMinutes, ExclamationsSpeakTheProfilesLanguage) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     auto growls = Playing(r.dump, "bad_action_");
     ASSERT_EQ(growls.size(), 1u) << r.dump["audio"].dump();
-    const std::string clip = growls[0]["clip"].get<std::string>() + ".wav";
-    const double local = WavSeconds(voices / language / "Wolf" / clip);
-    const double english = WavSeconds(voices / "Wolf" / clip);
+    const std::string clip = growls[0]["clip"].get<std::string>() + ".ogg";
+    const double local = ClipSeconds(voices / language / "Wolf" / clip);
+    const double english = ClipSeconds(voices / "Wolf" / clip);
     ASSERT_GT(local, 0.1);
     ASSERT_GT(std::fabs(local - english), 0.01) << "the two clips can be told apart by length";
     EXPECT_NEAR(growls[0]["length"].get<double>(), local, 0.005);
@@ -344,8 +328,8 @@ TEST(FirstMinutes, PortugueseLabelsAndNarrationAreOneVariant) {
   EXPECT_EQ(Fields(*title, "engine::Text")["text"], "Escolhe o teu amigo!");
   auto spoken = Playing(r.dump, "profile_create");
   ASSERT_EQ(spoken.size(), 1u);
-  const auto clip = std::filesystem::path(PELLO_GENERATED_ASSETS_DIR) / "Narrations" / "pt" / "profile_create.wav";
-  EXPECT_NEAR(spoken[0]["length"].get<double>(), WavSeconds(clip), 0.005);
+  const auto clip = std::filesystem::path(PELLO_GENERATED_ASSETS_DIR) / "Narrations" / "pt" / "profile_create.ogg";
+  EXPECT_NEAR(spoken[0]["length"].get<double>(), ClipSeconds(clip), 0.005);
 
   // The table it was rendered from: the European voice and the European forms.
   std::ifstream voices(std::string(PELLO_ASSETS_DIR) + "/narration/voices.tsv");

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Renders the characters' short exclamations in every language:
-# <out>/<Character>/<expression>_<n>.wav in the default language (English) and
-# <out>/<lang>/<Character>/<expression>_<n>.wav in the others.
+# <out>/<Character>/<expression>_<n>.ogg in the default language (English) and
+# <out>/<lang>/<Character>/<expression>_<n>.ogg in the others.
 #   render_voices.sh characters.tsv exclamations.tsv voices.tsv out-dir
 # characters.tsv gives each character's espeak-ng variant, pitch, speed and
 # sox colouring; voices.tsv (the narration voices) gives the language voice
@@ -38,7 +38,7 @@ awk -F'\t' -v out="$work" -v tail="$tail" -v deflang="$default_lang" '
     if (p > 99) p = 99
     base = langvoice[lang]
     sub(/\+.*/, "", base)
-    printf "%s/%s.wav\t%s+%s\t%d\t%s\t1\tgain -6 rate 44100 %s %s\t%s\n", out, key, base, variant[who], p, speed[who], effects[who], tail, text
+    printf "%s/%s.ogg\t%s+%s\t%d\t%s\t1\tgain -6 rate 48000 %s %s\t%s\n", out, key, base, variant[who], p, speed[who], effects[who], tail, text
   }
   FNR == 1 { file++ }
   file == 1 && FNR == 1 { next }
@@ -78,7 +78,7 @@ count=$(wc -l < "$joblist")
 tr '\n' '\0' < "$joblist" | xargs -0 -r -P "$jobs" -n 1 sh "$here/speak_clip.sh"
 rm -f "$joblist"
 
-made=$(find "$work" -name '*.wav' | wc -l)
+made=$(find "$work" -name '*.ogg' | wc -l)
 if [ "$made" -ne "$count" ]; then
   echo "render_voices: made $made of $count clips" >&2
   exit 1

@@ -3,7 +3,9 @@
 //   pello_soundsynth effects.json music.json out-dir [more-effects.json ...]
 // (each game may keep its own effects in a file of its own; a name given twice
 // is an error) writes out-dir/Sounds/<name>.wav and out-dir/Music/<name>.wav (16-bit mono,
-// 44.1 kHz). Both folders are rebuilt whole so renamed sounds leave nothing behind.
+// 48 kHz, the mixer's rate, so nothing is resampled when they play). Both
+// folders are rebuilt whole so renamed sounds leave nothing behind. The build
+// then encodes them as Ogg Vorbis into the generated assets (encode_ogg.sh).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSampleRate = 44100;
+constexpr int kSampleRate = 48000;
 
 nlohmann::json Load(const fs::path& path) {
   std::ifstream in(path);

@@ -28,9 +28,9 @@ double Frequency(const AudioClip& c, int channel) {
 }
 
 float Peak(const AudioClip& c) {
-  float p = 0;
-  for (float s : c.Samples()) p = std::max(p, std::fabs(s));
-  return p;
+  int p = 0;
+  for (int16_t s : c.Samples()) p = std::max(p, std::abs(static_cast<int>(s)));
+  return static_cast<float>(p) / 32767.f;
 }
 
 fs::path TempDir(const std::string& name) {
@@ -200,7 +200,11 @@ TEST(AudioClip, RandomlyDamagedFilesNeverCrashTheDecoders) {
       auto clip = AudioClip::FromBytes(b.data(), b.size(), "fuzz", error);
       if (clip) {
         ++decoded;
-        for (float s : clip->Samples()) ASSERT_TRUE(std::isfinite(s) && std::fabs(s) <= 1.f);
+        // An Ogg body may turn out damaged only when it is decoded: then no samples at all.
+        Log::Capture log;
+        const size_t n = clip->Samples().size();
+        EXPECT_TRUE(n == static_cast<size_t>(clip->Frames() * clip->Channels()) ||
+                    (n == 0 && !clip->DecodeError().empty()));
       } else {
         ++refused;
         EXPECT_FALSE(error.empty());
@@ -219,5 +223,7 @@ TEST(AudioClip, GeneratedNarrationLoadsByLanguageAndName) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->Name(), "marbles_instruction");
   EXPECT_GT(clip->Length(), 0.5f);
-  EXPECT_EQ(clip->SourceRate(), 44100);
+  // Rendered at the mixer's rate, so nothing is resampled when it plays.
+  EXPECT_EQ(clip->SourceRate(), Mixer::kRate);
+  EXPECT_EQ(clip->Channels(), 1);
 }
