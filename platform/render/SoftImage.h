@@ -13,6 +13,9 @@ struct SoftImage {
 
   void Resize(int width, int height) {
     w = width, h = height;
+    // One texel of room past the end: the sampler loads texels in pairs, and
+    // the pair at the last texel reads one more (weighted zero).
+    px.reserve(static_cast<size_t>(w) * static_cast<size_t>(h) + 1);
     px.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
   }
   const uint32_t* Row(int y) const { return px.data() + static_cast<size_t>(y) * static_cast<size_t>(w); }

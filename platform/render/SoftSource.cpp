@@ -45,6 +45,16 @@ __attribute__((target("avx2"))) inline __m256i Mix8(__m256i a, __m256i b, __m256
   return _mm256_or_si256(rb, _mm256_and_si256(ag, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))));
 }
 
+// Eight texel pairs of one row: texel k and k + 1 lie side by side, so one
+// 64-bit load brings both taps, half the loads of gathering each on its own;
+// the pairs are split into left and right taps in pixel order.
+__attribute__((target("avx2"))) inline void Pairs(const long long* base, __m256i at, __m256i& left, __m256i& right) {
+  __m256 a = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_castsi256_si128(at), 4));
+  __m256 b = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_extracti128_si256(at, 1), 4));
+  left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))), _MM_SHUFFLE(3, 1, 2, 0));
+  right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
 // Eight samples a step; returns how many were written (a multiple of eight).
 __attribute__((target("avx2"))) int SampleAvx2(const SoftImage& lv, uint32_t* out, int n, int32_t X, int32_t Y,
                                                int32_t dX, int32_t dY, const int (&lim)[4]) {
@@ -56,21 +66,23 @@ __attribute__((target("avx2"))) int SampleAvx2(const SoftImage& lv, uint32_t* ou
   const __m256i x1l = _mm256_set1_epi32(lim[2]), y1l = _mm256_set1_epi32(lim[3]);
   const __m256i one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(255), full = _mm256_set1_epi32(0x01000100);
   const __m256i stride = _mm256_set1_epi32(lv.w);
-  const int* base = reinterpret_cast<const int*>(lv.px.data());
+  const auto* base = reinterpret_cast<const long long*>(lv.px.data());
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i x0 = _mm256_srai_epi32(vx, 16), y0 = _mm256_srai_epi32(vy, 16);
     __m256i wx = _mm256_and_si256(_mm256_srli_epi32(vx, 8), low), wy = _mm256_and_si256(_mm256_srli_epi32(vy, 8), low);
+    // Where the right tap falls outside the clip, both taps are the edge texel:
+    // the left one alone, as if both were the same.
+    __m256i edge = _mm256_or_si256(_mm256_cmpgt_epi32(x0l, x0), _mm256_cmpgt_epi32(_mm256_add_epi32(x0, one), x1l));
+    wx = _mm256_andnot_si256(edge, wx);
     wx = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16)), wy = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
     __m256i iwx = _mm256_sub_epi16(full, wx), iwy = _mm256_sub_epi16(full, wy);
     __m256i xa = _mm256_min_epi32(_mm256_max_epi32(x0, x0l), x1l);
-    __m256i xb = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(x0, one), x0l), x1l);
     __m256i ya = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(y0, y0l), y1l), stride);
     __m256i yb = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(y0, one), y0l), y1l), stride);
-    __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ya, xa), 4);
-    __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ya, xb), 4);
-    __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(yb, xa), 4);
-    __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(yb, xb), 4);
+    __m256i p00, p01, p10, p11;
+    Pairs(base, _mm256_add_epi32(ya, xa), p00, p01);
+    Pairs(base, _mm256_add_epi32(yb, xa), p10, p11);
     __m256i top = Mix8(p00, p01, wx, iwx), bottom = Mix8(p10, p11, wx, iwx);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Mix8(top, bottom, wy, iwy));
     vx = _mm256_add_epi32(vx, stepX), vy = _mm256_add_epi32(vy, stepY);
