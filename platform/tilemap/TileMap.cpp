@@ -22,6 +22,7 @@ void TileMap::Awake() { Rebuild(); }
 
 void TileMap::Rebuild() {
   parsed_ = false;
+  ++version_;
   EnsureParsed();
 }
 

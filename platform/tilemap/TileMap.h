@@ -51,12 +51,15 @@ class TileMap : public Component {
 
   // The rows were edited by code: read them again.
   void Rebuild();
+  // Changes whenever the rows are read again (drawers keep what they made from them until then).
+  unsigned Version() const { return version_; }
 
  private:
   void EnsureParsed() const;
   mutable std::vector<int> cells_;  // legend index per cell, -1 empty; row-major from the bottom
   mutable int width_ = 0, height_ = 0;
   mutable bool parsed_ = false;
+  unsigned version_ = 0;
 };
 
 }  // namespace engine
