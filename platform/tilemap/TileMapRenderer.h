@@ -1,7 +1,9 @@
 #pragma once
-// Draws the tiles of the TileMap on its object, each picture over its cell.
+// Draws the tiles of the TileMap on its object, each picture over its cell,
+// layer by layer (a tile's `layer`), row by row from the bottom within one.
 // `overdraw` draws every picture that much larger than its cell, so that
-// rounded tiles (hedges, stones) meet their neighbours without seams.
+// rounded tiles (hedges, stones) meet their neighbours without seams; a tile
+// with an overdraw of its own uses that.
 //
 // On the software drawing path a map that stands still is drawn as one
 // picture: its tiles are put together once, in the order they would be drawn,
@@ -40,6 +42,7 @@ class TileMapRenderer : public Renderer {
   struct Tex {
     SDL_Texture* tex = nullptr;
     SDL_FRect uv{};
+    float side = 0;  // drawn size in the map's units
   };
   // What the one picture was made from: equal keys, equal pixels.
   struct Key {
@@ -47,13 +50,14 @@ class TileMapRenderer : public Renderer {
     int area[4] = {};
     unsigned version = 0, generation = 0;
     Uint8 rgba[4] = {};
-    float side = 0;
     std::vector<SDL_Texture*> textures;
     std::vector<float> uvs;
     bool operator==(const Key& o) const;
   };
   void DrawTiles(const RenderContext& ctx, const TileMap& map, const Affine& m, const std::vector<Tex>& textures,
-                 float side, SDL_Color c, SDL_BlendMode mode) const;
+                 SDL_Color c, SDL_BlendMode mode) const;
+  // The largest overdraw of any tile.
+  float LargestOverdraw(const TileMap& map) const;
 
   SoftImage picture_;
   Key built_, last_;

@@ -103,7 +103,12 @@ def cell_center(c):
 def chase_template(rows, player, wolf):
     floor_rows = ["".join(("." if (i + j) % 2 == 0 else ":") if ch == "." else " " for i, ch in enumerate(r))
                   for j, r in enumerate(rows)]
-    wall_rows = ["".join("#" if ch == "#" else " " for ch in r) for r in rows]
+    # The walls' map holds the floor too, drawn under the hedges (layer 0 before
+    # 1): one renderer puts the whole maze together into one picture. The
+    # floor's own map stays as the list of floor cells the marbles lie on.
+    wall_rows = ["".join("#" if ch == "#" else f for ch, f in zip(r, fr)) for r, fr in zip(rows, floor_rows)]
+    floor_legend = [{"key": ".", "name": "floor", "sprite": "art/games/pacman/floor_a.svg"},
+                    {"key": ":", "name": "floor", "sprite": "art/games/pacman/floor_b.svg"}]
     graph = f"grid {GRID_W} {GRID_H}\n" + "\n".join(rows) + "\n"
     return {"objects": [{
         "name": "Maze",
@@ -114,13 +119,11 @@ def chase_template(rows, player, wolf):
             "GraphData": graph}],
         "children": [
             {"name": "Floor", "components": [
-                {"type": "engine::TileMap", "cellSize": CELL, "rows": floor_rows, "legend": [
-                    {"key": ".", "name": "floor", "sprite": "art/games/pacman/floor_a.svg"},
-                    {"key": ":", "name": "floor", "sprite": "art/games/pacman/floor_b.svg"}]},
-                {"type": "engine::TileMapRenderer", "sortingOrder": 1, "overdraw": 1.02}]},
+                {"type": "engine::TileMap", "cellSize": CELL, "rows": floor_rows, "legend": floor_legend}]},
             {"name": "Walls", "layer": 8, "components": [
                 {"type": "engine::TileMap", "cellSize": CELL, "rows": wall_rows, "legend": [
-                    {"key": "#", "name": "hedge", "sprite": "art/games/pacman/hedge.svg", "solid": True}]},
+                    dict(t, overdraw=1.02) for t in floor_legend] + [
+                    {"key": "#", "name": "hedge", "sprite": "art/games/pacman/hedge.svg", "solid": True, "layer": 1}]},
                 {"type": "engine::TileMapRenderer", "sortingOrder": 3, "overdraw": 1.22},
                 {"type": "engine::TileMapCollider"}]},
             {"name": "PlayerStart", "position": cell_center(player)},

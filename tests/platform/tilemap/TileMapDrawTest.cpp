@@ -1,4 +1,5 @@
-// Drawing a tile map on the software path: a map that stands still is put
+// Drawing a tile map on the software path: tiles layer by layer (the walls over
+// the floor they overlap, whatever the row order); a map that stands still is put
 // together into one picture from its second frame and drawn from it after
 // that, with the same pixels as tile by tile; moving it or changing its rows
 // draws it tile by tile again until it stands still, and never shows an old
@@ -39,7 +40,7 @@ struct TileMapDrawTest : testing_support::EngineFixture {
     // difference in the order or the blending of the tiles.
     map->legend = {{".", "floor", {engine::test::SolidSprite({0.9f, 0.8f, 0.5f, 1}), "floor"}, false},
                    {":", "floor", {engine::test::SolidSprite({0.2f, 0.4f, 0.9f, 1}), "blue"}, false},
-                   {"#", "wall", {engine::test::SolidSprite({0.1f, 0.6f, 0.2f, 0.6f}), "wall"}, true}};
+                   {"#", "wall", {engine::test::SolidSprite({0.1f, 0.6f, 0.2f, 0.6f}), "wall"}, true, 0, 1}};
     map->Rebuild();
     drawer = o->AddComponent<engine::TileMapRenderer>();
     drawer->overdraw = 1.3f;
@@ -80,6 +81,11 @@ TEST_F(TileMapDrawTest, AStillMapIsDrawnFromOnePictureWithTheTilesOwnPixels) {
   EXPECT_TRUE(drawer->DrewComposite());
   EXPECT_EQ(drawer->Composites(), 1);
   EXPECT_LE(Difference(tiles, first), 2);
+  // Just inside floor cell (1, 2), where the wall cell left of it overlaps: the
+  // wall's layer comes later, so its half-clear green lies over the floor.
+  const engine::Vec2 edge = map->CellToWorld({1, 2}) - engine::Vec2(0.25f - 0.03f, 0);
+  const SDL_Color c = target.At(80 + static_cast<int>(edge.x * 40), 60 - static_cast<int>(edge.y * 40));
+  EXPECT_GT(c.g, c.r) << "the wall over the floor: " << int(c.r) << " " << int(c.g) << " " << int(c.b);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(DrawFrame(), first);
   EXPECT_EQ(drawer->Composites(), 1) << "put together once while it stands still";
 }
