@@ -244,7 +244,7 @@ def circular_scene(count, rim):
          # A ball is out once it has fallen clear of the rim: a distance the
          # game checks, not a sensor ring, which met every turning wall piece
          # in the physics broad phase on every step.
-         "_exitRadius": rim + 0.6}],
+         "_exitRadius": round(rim + 0.6, 3)}],
         # The board under the turning walls: it looks the same at every turn.
         "children": [{"name": "Board", "components": [sprite("art/games/circularmaze/board.svg", 3)]}]})
     return {"objects": objects}
