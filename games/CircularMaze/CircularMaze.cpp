@@ -47,6 +47,7 @@ void CircularMaze::Fields(engine::FieldList& f) {
       .Add("_oldAngle", &CircularMaze::_oldAngle)
       .Add("_canMove", &CircularMaze::_canMove)
       .Add("_maxTurnSpeed", &CircularMaze::_maxTurnSpeed)
+      .Add("_exitRadius", &CircularMaze::_exitRadius)
       .Add("PlayedMazes", &CircularMaze::PlayedMazes);
 }
 
@@ -142,6 +143,15 @@ void CircularMaze::FixedUpdate() {
 }
 
 // ---- balls out ------------------------------------------------------------------
+
+// Every frame, after the physics steps: a ball that touches the exit ring is out.
+void CircularMaze::Update2() {
+  for (const auto& ball : _poolBalls) {
+    if (!ball || ball->Exited || !ball->obj().ActiveSelf()) continue;
+    const Vec2 p = obj().InverseTransformPoint(ball->obj().Position2());
+    if (p.Length() + ball->Radius() >= _exitRadius) ball->Leave();
+  }
+}
 
 void CircularMaze::BallExit() {
   if (++_exitedBalls < _ballsNumber) return;

@@ -54,6 +54,11 @@ class CircularMaze : public Level {
   float _oldAngle = 0;
   bool _canMove = false;
   float _maxTurnSpeed = 600;  // degrees a second
+  // A ball is out once it reaches this far from the centre (the game's own
+  // units): it has fallen clear of the rim. A distance, not a trigger ring: a
+  // sensor round the maze met every turning wall piece in the physics on
+  // every step.
+  float _exitRadius = 3.32f;
   std::vector<std::string> PlayedMazes;  // template paths in the order played
   static void Fields(engine::FieldList& f);
 
@@ -61,6 +66,7 @@ class CircularMaze : public Level {
   void OnDestroy() override;
   void Start2() override;
   void FixedUpdate() override;
+  void Update2() override;
   void Next2() override;
   void End2() override;
   void Restart2() override;

@@ -1,10 +1,13 @@
 #include "games/CircularMaze/CircularMazeBall.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gameframe/progress/ProgressEffects.h"
 #include "games/CircularMaze/CircularMaze.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/physics/RigidBody.h"
 
 ENGINE_REGISTER_COMPONENT(CircularMaze::CircularMazeBall)
@@ -13,8 +16,8 @@ namespace CircularMaze {
 
 void CircularMazeBall::Fields(engine::FieldList& f) { f.Add("Exited", &CircularMazeBall::Exited); }
 
-void CircularMazeBall::OnTriggerEnter(engine::Collider* other) {
-  if (Exited || !other || other->obj().tag != "Finish") return;
+void CircularMazeBall::Leave() {
+  if (Exited) return;
   Exited = true;
   if (auto* game = CircularMaze::Instance.Get()) game->BallExit();
   ProgressEffects::WinParticlesBurst(engine::Vec3(obj().Position2(), 0), true);
@@ -31,6 +34,13 @@ void CircularMazeBall::PlaceAt(engine::Vec2 local) {
     rb->SetAngularVelocity(0);
     rb->WakeUp();
   }
+}
+
+float CircularMazeBall::Radius() {
+  if (!_collider) _collider = GetComponent<engine::CircleCollider>();
+  if (!_collider) return 0;
+  const engine::Vec3 s = obj().LocalScale();
+  return _collider->radius * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 }  // namespace CircularMaze

@@ -205,9 +205,9 @@ engine::Routine Controller::FlyToPot(engine::Ref<Item> item, engine::Ref<engine:
   co_await engine::Wait::Seconds(0.2f);
   if (!item || !pot || !CodeAnimation::Instance) co_return;
   CodeAnimation& tween = *CodeAnimation::Instance;
+  item->StopPulse();
   const float s = item->obj().LocalScale().x;
   const Vec2 p = pot->Position2();
-  CodeAnimation::Stop(item->_rout);
   tween.Animate(&item->obj(), 0.5f, Curve::OUT_QUAD, 0, {}, {}, {}, {}, p.y + 3.5f);
   // A little to either side of the pot's middle, so the marbles heap up instead
   // of balancing in one tower.

@@ -25,7 +25,7 @@ void Item::Fields(engine::FieldList& f) {
 
 void Item::TakeParts() {
   if (!_col) _col = GetComponent<engine::CircleCollider>();
-  if (!_sp) _sp = GetComponent<engine::SpriteRenderer>();
+  if (!_sp) _sp = obj().GetComponentInChildren<engine::SpriteRenderer>(true);
   if (!_rb) _rb = GetComponent<engine::RigidBody>();
 }
 
@@ -49,9 +49,23 @@ engine::Routine Item::Prepare(float wait) {
   if (_col) _col->SetEnabled(true);
   co_await engine::Wait::Seconds(engine::Random::Range(0.1f, 2.f));
   if (Caught || !CodeAnimation::Instance) co_return;
-  const float s = _scale * _multiplyScale;
-  _rout = CodeAnimation::Instance->Animate(&obj(), 0.9f, CodeAnimation::CurveType::SOFT_LOOP, 0, s, s, {}, {}, {},
+  // The picture pulses, not the marble: a collider that changed size every
+  // frame would be made again every frame, 150 of them.
+  engine::Object* picture = _sp ? &_sp->obj() : &obj();
+  const float own = obj().LocalScale().x;
+  const float s = picture == &obj() || own <= 0 ? _scale * _multiplyScale : _scale * _multiplyScale / own;
+  _rout = CodeAnimation::Instance->Animate(picture, 0.9f, CodeAnimation::CurveType::SOFT_LOOP, 0, s, s, {}, {}, {},
                                            {}, {}, 1, true);
+}
+
+void Item::StopPulse() {
+  CodeAnimation::Stop(_rout);
+  // The pulse's size so far becomes the marble's own, as it is seen.
+  if (!_sp || &_sp->obj() == &obj()) return;
+  engine::Object& picture = _sp->obj();
+  const engine::Vec3 p = picture.LocalScale(), o = obj().LocalScale();
+  obj().SetLocalScale(engine::Vec3(o.x * p.x, o.y * p.y, o.z));
+  picture.SetLocalScale(engine::Vec3(1, 1, p.z));
 }
 
 void Item::OnTriggerEnter(engine::Collider* other) {
@@ -67,7 +81,7 @@ void Item::OnTriggerEnter(engine::Collider* other) {
 }
 
 void Item::AddToPot() {
-  CodeAnimation::Stop(_rout);
+  StopPulse();
   if (_rb) {
     _rb->SetConstraints(engine::BodyConstraints::None);
     _rb->SetType(engine::BodyType::Dynamic);

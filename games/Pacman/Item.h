@@ -1,7 +1,9 @@
 #pragma once
 // One marble on a floor cell of the maze. It pops up with its collider off,
 // takes a look from its list, switches the collider on and starts pulsing
-// after a short random wait. The first marble or wolf to touch it collects it
+// after a short random wait. Its picture is a child object and the pulse
+// scales only the picture, so the trigger keeps its size; the marble's body
+// is static until it lands in a pot. The first marble or wolf to touch it collects it
 // (once, whoever is reported first); in a pot it becomes an ordinary falling
 // body.
 #include "gameframe/level/MinimumList.h"
@@ -39,6 +41,8 @@ class Item : public engine::Component {
 
   engine::Routine Prepare(float wait);
   void AddToPot();
+  // Ends the pulse where it is: the marble keeps the size it is seen at.
+  void StopPulse();
   // Shown look (index into _sprites).
   int Look() const { return _look; }
 

@@ -11,7 +11,12 @@ ENGINE_REGISTER_COMPONENT(engine::TileMap)
 namespace engine {
 
 void TileMap::Tile::Fields(FieldList& f) {
-  f.Add("key", &Tile::key).Add("name", &Tile::name).Add("sprite", &Tile::sprite).Add("solid", &Tile::solid);
+  f.Add("key", &Tile::key)
+      .Add("name", &Tile::name)
+      .Add("sprite", &Tile::sprite)
+      .Add("solid", &Tile::solid)
+      .Add("overdraw", &Tile::overdraw)
+      .Add("layer", &Tile::layer);
 }
 
 void TileMap::Fields(FieldList& f) {
@@ -22,6 +27,7 @@ void TileMap::Awake() { Rebuild(); }
 
 void TileMap::Rebuild() {
   parsed_ = false;
+  ++version_;
   EnsureParsed();
 }
 

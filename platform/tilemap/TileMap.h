@@ -2,6 +2,8 @@
 // A map of square cells set in scene data: a legend names the tiles (one
 // character each, with its SVG picture) and `rows` spell the map, top row
 // first; a space or a character the legend lacks is a cell without a tile.
+// Floor and walls can share one map (and be drawn as one picture): a tile's
+// `layer` orders the drawing and its `overdraw` its size.
 // The map is centred on its object: cell (0, 0) is the lower-left one, and
 // the object's position, turn and scale place it in the world.
 #include <string>
@@ -21,6 +23,10 @@ class TileMap : public Component {
     std::string name;  // "floor", "wall"
     Asset<Sprite> sprite;
     bool solid = false;  // TileMapCollider makes walls of solid tiles
+    // Drawing: this tile's own overdraw instead of the renderer's (0: the
+    // renderer's), and its layer: every tile of a lower layer is drawn first.
+    float overdraw = 0;
+    int layer = 0;
     static void Fields(FieldList& f);
   };
 
@@ -51,12 +57,15 @@ class TileMap : public Component {
 
   // The rows were edited by code: read them again.
   void Rebuild();
+  // Changes whenever the rows are read again (drawers keep what they made from them until then).
+  unsigned Version() const { return version_; }
 
  private:
   void EnsureParsed() const;
   mutable std::vector<int> cells_;  // legend index per cell, -1 empty; row-major from the bottom
   mutable int width_ = 0, height_ = 0;
   mutable bool parsed_ = false;
+  unsigned version_ = 0;
 };
 
 }  // namespace engine

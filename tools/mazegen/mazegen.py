@@ -14,7 +14,8 @@ the rings. A ring has more gaps the further out it lies, and every part of
 the maze between two spokes has a gap on its outer side, so a ball that rolls
 about drifts outwards; the check walks the rings and spokes from the middle
 and proves every part of the maze leads to the outside. The walls are convex
-pieces of at most 10 degrees (the colliders) and the same pieces are drawn.
+pieces of at most 20 degrees (the colliders) and the same pieces are drawn,
+on a still board under every maze.
 """
 import json
 import math
@@ -102,7 +103,12 @@ def cell_center(c):
 def chase_template(rows, player, wolf):
     floor_rows = ["".join(("." if (i + j) % 2 == 0 else ":") if ch == "." else " " for i, ch in enumerate(r))
                   for j, r in enumerate(rows)]
-    wall_rows = ["".join("#" if ch == "#" else " " for ch in r) for r in rows]
+    # The walls' map holds the floor too, drawn under the hedges (layer 0 before
+    # 1): one renderer puts the whole maze together into one picture. The
+    # floor's own map stays as the list of floor cells the marbles lie on.
+    wall_rows = ["".join("#" if ch == "#" else f for ch, f in zip(r, fr)) for r, fr in zip(rows, floor_rows)]
+    floor_legend = [{"key": ".", "name": "floor", "sprite": "art/games/pacman/floor_a.svg"},
+                    {"key": ":", "name": "floor", "sprite": "art/games/pacman/floor_b.svg"}]
     graph = f"grid {GRID_W} {GRID_H}\n" + "\n".join(rows) + "\n"
     return {"objects": [{
         "name": "Maze",
@@ -113,13 +119,11 @@ def chase_template(rows, player, wolf):
             "GraphData": graph}],
         "children": [
             {"name": "Floor", "components": [
-                {"type": "engine::TileMap", "cellSize": CELL, "rows": floor_rows, "legend": [
-                    {"key": ".", "name": "floor", "sprite": "art/games/pacman/floor_a.svg"},
-                    {"key": ":", "name": "floor", "sprite": "art/games/pacman/floor_b.svg"}]},
-                {"type": "engine::TileMapRenderer", "sortingOrder": 1, "overdraw": 1.02}]},
+                {"type": "engine::TileMap", "cellSize": CELL, "rows": floor_rows, "legend": floor_legend}]},
             {"name": "Walls", "layer": 8, "components": [
                 {"type": "engine::TileMap", "cellSize": CELL, "rows": wall_rows, "legend": [
-                    {"key": "#", "name": "hedge", "sprite": "art/games/pacman/hedge.svg", "solid": True}]},
+                    dict(t, overdraw=1.02) for t in floor_legend] + [
+                    {"key": "#", "name": "hedge", "sprite": "art/games/pacman/hedge.svg", "solid": True, "layer": 1}]},
                 {"type": "engine::TileMapRenderer", "sortingOrder": 3, "overdraw": 1.22},
                 {"type": "engine::TileMapCollider"}]},
             {"name": "PlayerStart", "position": cell_center(player)},
@@ -260,11 +264,32 @@ def circle_walls(gaps, spokes):
     return [rnd(p) for p in rings], [rnd(p) for p in spks]
 
 
-def circle_svg(rings, spokes, index):
-    """The maze's picture: a board disc, the walls drawn as the collider pieces."""
-    size = 2 * (RADII[-1] + 0.4)
+# The maze turns but its board does not need to: the board (a disc, the ring
+# bands, the yellow middle) is one still picture under every maze, and only the
+# walls are a turning picture, cut to the walls' own extent. A turning picture
+# is sampled afresh in every frame, so every pixel less of it counts.
+BOARD_SIZE = 2 * (RADII[-1] + 0.4)
+WALLS_SIZE = 2 * (RADII[-1] + THICK[-1] / 2 + 0.08)  # the outer ring, its outline and its drop shadow
+
+
+def board_svg():
     px = 100
-    W = size * px
+    W = BOARD_SIZE * px
+    c = W / 2
+    board = (f'<circle cx="{c:.1f}" cy="{c:.1f}" r="{(RADII[-1] + 0.3) * px:.1f}" fill="#FFF6E5" '
+             f'stroke="#D9C7A6" stroke-width="6"/>')
+    rings_bg = "".join(f'<circle cx="{c:.1f}" cy="{c:.1f}" r="{(RADII[k] + RADII[k + 1]) / 2 * px:.1f}" fill="none" '
+                       f'stroke="#F3E6CC" stroke-width="{(RADII[k + 1] - RADII[k] - 0.2) * px:.1f}"/>'
+                       for k in range(len(RADII) - 1))
+    centre = (f'<circle cx="{c:.1f}" cy="{c:.1f}" r="{(RADII[0] - 0.1) * px:.1f}" fill="#FFE695"/>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W:.0f}" height="{W:.0f}" '
+            f'viewBox="0 0 {W:.0f} {W:.0f}">{board}{rings_bg}{centre}</svg>')
+
+
+def circle_svg(rings, spokes, index):
+    """The maze's turning picture: the walls drawn as the collider pieces, with a drop shadow."""
+    px = 100
+    W = WALLS_SIZE * px
     c = W / 2
     hues = ["#FF9F1C", "#3A86FF", "#9B5DE5", "#2EC4B6", "#FF5A5F", "#5BCB5B", "#FF70A6", "#FFD23F"]
     hue = hues[index % len(hues)]
@@ -274,18 +299,12 @@ def circle_svg(rings, spokes, index):
 
     def poly(p):
         return "M" + " L".join(pt(q) for q in p) + " Z"
-    board = (f'<circle cx="{c:.1f}" cy="{c:.1f}" r="{(RADII[-1] + 0.3) * px:.1f}" fill="#FFF6E5" '
-             f'stroke="#D9C7A6" stroke-width="6"/>')
-    rings_bg = "".join(f'<circle cx="{c:.1f}" cy="{c:.1f}" r="{(RADII[k] + RADII[k + 1]) / 2 * px:.1f}" fill="none" '
-                       f'stroke="#F3E6CC" stroke-width="{(RADII[k + 1] - RADII[k] - 0.2) * px:.1f}"/>'
-                       for k in range(len(RADII) - 1))
-    centre = (f'<circle cx="{c:.1f}" cy="{c:.1f}" r="{(RADII[0] - 0.1) * px:.1f}" fill="#FFE695"/>')
     walls = "".join(poly(p) for p in rings + spokes)
     shade = "#8A5A1C" if hue != "#3A86FF" else "#1F4F99"
     body = (f'<path d="{walls}" fill="{shade}" transform="translate(0,4)" opacity="0.35"/>'
             f'<path d="{walls}" fill="{hue}" stroke="{shade}" stroke-width="3" stroke-linejoin="round"/>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W:.0f}" height="{W:.0f}" '
-            f'viewBox="0 0 {W:.0f} {W:.0f}">{board}{rings_bg}{centre}{body}</svg>')
+            f'viewBox="0 0 {W:.0f} {W:.0f}">{body}</svg>')
 
 
 def circle_template(index, rings, spokes):
@@ -316,28 +335,26 @@ def outputs():
         files[f"templates/CircularMaze/Maze{i}.json"] = json.dumps(circle_template(i, rings, spks),
                                                                    separators=(",", ":")) + "\n"
         files[f"art/games/circularmaze/maze_{i}.svg"] = circle_svg(rings, spks, i) + "\n"
-        d = round(2 * (RADII[-1] + 0.4), 3)
+        d = round(WALLS_SIZE, 3)
         files[f"art/games/circularmaze/maze_{i}.json"] = json.dumps({"size": [d, d]}) + "\n"
+    files["art/games/circularmaze/board.svg"] = board_svg() + "\n"
+    files["art/games/circularmaze/board.json"] = json.dumps({"size": [round(BOARD_SIZE, 3)] * 2}) + "\n"
     # The scenes, templates and art around the mazes.
     files["scenes/Pacman.json"] = json.dumps(scenes.pacman_scene(), indent=1, ensure_ascii=False) + "\n"
     files["templates/Pacman/Item.json"] = json.dumps(scenes.pacman_item(), indent=1) + "\n"
     files["scenes/CircularMaze.json"] = json.dumps(scenes.circular_scene(CIRCLE_COUNT, RADII[-1]), indent=1) + "\n"
     files["templates/CircularMaze/Ball.json"] = json.dumps(scenes.circular_ball(), indent=1) + "\n"
-    files["art/games/pacman/garden.svg"] = scenes.garden()
+    files["art/games/pacman/garden.svg"] = scenes.garden(GRID_W * CELL, GRID_H * CELL)
     files["art/games/pacman/garden.json"] = json.dumps({"size": [18.333, 10]}) + "\n"
     files["art/games/pacman/floor_a.svg"] = scenes.floor(True)
     files["art/games/pacman/floor_b.svg"] = scenes.floor(False)
     files["art/games/pacman/hedge.svg"] = scenes.hedge()
     files["art/games/pacman/player_ring.svg"] = scenes.player_ring()
-    files["art/games/pacman/maze_shadow.svg"] = scenes.maze_shadow(GRID_W * CELL, GRID_H * CELL)
-    files["art/games/circularmaze/backdrop.svg"] = scenes.backdrop()
+    files["art/games/circularmaze/backdrop.svg"] = scenes.backdrop(RADII[-1])
     files["art/games/circularmaze/backdrop.json"] = json.dumps({"size": [18.333, 10]}) + "\n"
     rim, size = scenes.rim_art(RADII[-1])
     files["art/games/circularmaze/rim.svg"] = rim
     files["art/games/circularmaze/rim.json"] = json.dumps({"size": [size, size]}) + "\n"
-    shadow, size = scenes.shadow_art(RADII[-1])
-    files["art/games/circularmaze/shadow.svg"] = shadow
-    files["art/games/circularmaze/shadow.json"] = json.dumps({"size": [size, size]}) + "\n"
     return files
 
 

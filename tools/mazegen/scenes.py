@@ -124,8 +124,6 @@ def pacman_scene():
     objects = [
         camera("#7ED957FF"),
         {"name": "Garden", "components": [sprite("art/games/pacman/garden.svg", 0, "Background")]},
-        {"name": "MazeShadow", "position": [0, MAZE_Y - 0.08],
-         "components": [sprite("art/games/pacman/maze_shadow.svg", 0)]},
         {"name": "ChildMarble", "tag": "Player", "layer": 9, "position": [-3.6, MAZE_Y - 2.4], "components": [
             {"type": "engine::CircleCollider", "radius": 0.16, "material": {"friction": 0, "bounciness": 0}},
             {"type": "engine::RigidBody", "gravityScale": 0, "constraints": 4, "collisionDetection": "Continuous"}],
@@ -184,12 +182,14 @@ def pacman_item():
     return {"objects": [{"name": "Item", "components": [
         {"type": "engine::CircleCollider", "radius": 0.3, "isTrigger": True,
          "material": {"friction": 0.4, "bounciness": 0.1}},
-        {"type": "engine::RigidBody", "bodyType": "Kinematic", "gravityScale": 1},
-        sprite("art/ui/marbles/marble_yellow.svg", 4),
-        {"type": "Pacman::Item", "_particles": "Item/Sparkle:engine::ParticleSystem",
+        # Static until it lands in a pot: 150 kinematic bodies would each be
+        # searched for triggers on every physics step.
+        {"type": "engine::RigidBody", "bodyType": "Static", "gravityScale": 1},
+        {"type": "Pacman::Item", "_particles": "Item/Picture:engine::ParticleSystem",
          "_sprites": [f"art/ui/marbles/marble_{c}.svg" for c in LOOKS],
          "_multiplyScale": 1.25, "InitScale": 0.34, "_scale": 0.34}],
-        "children": [{"name": "Sparkle", "components": [{
+        # The picture and its sparkle pulse on their own object, so the trigger keeps its size.
+        "children": [{"name": "Picture", "components": [sprite("art/ui/marbles/marble_yellow.svg", 4), {
             "type": "engine::ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3,
             "rateOverTime": 0, "bursts": [{"time": 0, "count": 8}], "startLifetime": [0.25, 0.45],
             "startSpeed": [1.5, 3], "startSize": [0.25, 0.45], "startColors": ["#FFF6B0FF", "#FFFFFFFF"],
@@ -197,17 +197,6 @@ def pacman_item():
 
 
 # ---- circular maze ---------------------------------------------------------------
-
-def annulus(r0, r1, step=10):
-    out = []
-    for a in range(0, 360, step):
-        a0, a1 = math.radians(a), math.radians(a + step)
-        out.append([[round(r1 * math.cos(a0), 4), round(r1 * math.sin(a0), 4)],
-                    [round(r1 * math.cos(a1), 4), round(r1 * math.sin(a1), 4)],
-                    [round(r0 * math.cos(a1), 4), round(r0 * math.sin(a1), 4)],
-                    [round(r0 * math.cos(a0), 4), round(r0 * math.sin(a0), 4)]])
-    return out
-
 
 def progress_bar(x, y):
     return {"name": "ProgressBar", "position": [x, y], "components": [{
@@ -235,8 +224,6 @@ def circular_scene(count, rim):
     objects = [
         camera("#BDE7FFFF"),
         {"name": "Backdrop", "components": [sprite("art/games/circularmaze/backdrop.svg", 0, "Background")]},
-        {"name": "Shadow", "position": [0.06, CIRCLE_Y - 0.12], "scale": [CIRCLE_SCALE, CIRCLE_SCALE],
-         "components": [sprite("art/games/circularmaze/shadow.svg", 1)]},
         progress_bar(5.9, 0.45),
         figure("ChildFigure", "skeletons/Pello", -5.45, 0.6, from_main=True),
         figure("WolfFigure", "skeletons/Wolf", 5.55, 0.5, flip=True, wolf=True),
@@ -253,9 +240,13 @@ def circular_scene(count, rim):
          "_ballsSprites": [f"art/ui/marbles/marble_{c}.svg" for c in LOOKS],
          "_ballPF": "templates/CircularMaze/Ball.json", "_ballsNumber": 10,
          "_progressBar": "ProgressBar:ProgressBar", "_pello": "ChildFigure:InGameCharacter",
-         "_wolf": "WolfFigure:InGameCharacter", "_maxTurnSpeed": 600}],
-        "children": [{"name": "Exit", "tag": "Finish", "components": [
-            {"type": "engine::PolygonCollider", "isTrigger": True, "paths": annulus(rim + 0.6, rim + 2.2, 6)}]}]})
+         "_wolf": "WolfFigure:InGameCharacter", "_maxTurnSpeed": 600,
+         # A ball is out once it has fallen clear of the rim: a distance the
+         # game checks, not a sensor ring, which met every turning wall piece
+         # in the physics broad phase on every step.
+         "_exitRadius": round(rim + 0.6, 3)}],
+        # The board under the turning walls: it looks the same at every turn.
+        "children": [{"name": "Board", "components": [sprite("art/games/circularmaze/board.svg", 3)]}]})
     return {"objects": objects}
 
 
@@ -278,7 +269,18 @@ def svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{body}</svg>\n'
 
 
-def garden():
+# Backgrounds are drawn 120 pixels to a unit, centred on the world's origin.
+BG_PX = 120
+
+
+def bg_point(x, y):
+    return 1100 + BG_PX * x, 600 - BG_PX * y
+
+
+def garden(maze_w, maze_h):
+    """The lawn, with the maze's shadow on it: the maze never moves, and one
+    picture under it costs nothing more to draw, where a shadow of its own was
+    a large half-clear picture blended over the lawn in every frame."""
     rnd = __import__("random").Random(7)
     tufts = ""
     for _ in range(96):
@@ -294,7 +296,7 @@ def garden():
         flowers += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="6" fill="#FF9F1C"/>'
     body = ('<defs><radialGradient id="g" cx="50%" cy="45%" r="70%"><stop offset="0" stop-color="#92E36A"/>'
             '<stop offset="1" stop-color="#63C24F"/></radialGradient></defs>'
-            f'<rect width="2200" height="1200" fill="url(#g)"/>{tufts}{flowers}')
+            f'<rect width="2200" height="1200" fill="url(#g)"/>{tufts}{flowers}{maze_shadow(maze_w, maze_h)}')
     return svg(2200, 1200, body)
 
 
@@ -320,12 +322,15 @@ def player_ring():
 
 
 def maze_shadow(w, h):
-    pw, ph = w * 100 + 60, h * 100 + 60
-    return svg(int(pw), int(ph), f'<rect x="10" y="18" width="{pw - 20:.0f}" height="{ph - 24:.0f}" rx="40" '
-                                 f'fill="#2C6B3A" opacity="0.35"/>')
+    """A soft-cornered shadow a little larger than the maze, a little below it."""
+    left, top = -w / 2 - 0.2, MAZE_Y - 0.08 + h / 2 + 0.12
+    x, y = bg_point(left, top)
+    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{(w + 0.4) * BG_PX:.1f}" height="{(h + 0.36) * BG_PX:.1f}" '
+            f'rx="{0.4 * BG_PX:.0f}" fill="#2C6B3A" opacity="0.35"/>')
 
 
-def backdrop():
+def backdrop(rim):
+    """The sky and the hills, with the round maze's shadow on them (as the garden's)."""
     rnd = __import__("random").Random(11)
     clouds = ""
     for _ in range(12):
@@ -337,7 +342,8 @@ def backdrop():
             '<stop offset="1" stop-color="#E3F6FF"/></linearGradient></defs>'
             f'<rect width="2200" height="1200" fill="url(#s)"/>{clouds}'
             '<path d="M0,1010 Q500,930 1100,1000 T2200,990 L2200,1200 L0,1200 Z" fill="#7ED957"/>'
-            '<path d="M0,1060 Q600,1000 1200,1070 T2200,1050 L2200,1200 L0,1200 Z" fill="#5BCB5B"/>')
+            '<path d="M0,1060 Q600,1000 1200,1070 T2200,1050 L2200,1200 L0,1200 Z" fill="#5BCB5B"/>'
+            f'{shadow_art(rim)}')
     return svg(2200, 1200, body)
 
 
@@ -357,6 +363,7 @@ def rim_art(rim):
 
 
 def shadow_art(rim):
-    size = 2 * (rim + 0.5)
-    W = round(size * 100)
-    return svg(W, W, f'<circle cx="{W / 2}" cy="{W / 2}" r="{W / 2 - 4}" fill="#1F4F99" opacity="0.22"/>'), round(size, 3)
+    """The maze's shadow, a little right of and below the maze, of its scale."""
+    x, y = bg_point(0.06, CIRCLE_Y - 0.12)
+    r = (rim + 0.5 - 0.04) * CIRCLE_SCALE * BG_PX
+    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="#1F4F99" opacity="0.22"/>'
