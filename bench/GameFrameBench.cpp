@@ -5,13 +5,14 @@
 // parallax layers, played from the end of its countdown on.
 #include <benchmark/benchmark.h>
 
-#include "gameframe/demo/GameFrameDemo.h"
+#include "platform/asset/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
+#include "samples/gameframe/GameFrameDemo.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ void BM_GameFrame(benchmark::State& state) {
   engine::Physics::Reset();
   engine::Random::Seed(5);
   engine::SceneFile::RegisterLoader();
+  // The scene is a sample: samples/ after the game's data, as pello-samples has it.
+  auto roots = engine::Assets::Roots();
+  roots.emplace_back(PELLO_SAMPLES_DIR);
+  engine::Assets::SetRoots(std::move(roots));
   engine::SceneManager::RegisterFolder("scenes");
   engine::SceneManager::Load("GameFrameDemo");
   engine::Engine::EndFrame();

@@ -339,6 +339,9 @@ def menu_scene():
     buttons = []
     xs = [-2.925, -0.975, 0.975, 2.925]
     ys = [1.35, -0.5, -2.35]
+    if len(GAMES) > len(xs) * len(ys):
+        # The grid and the jars' twelve marbles fill the screen: more games need another layout.
+        raise SystemExit("the menu holds %d games, the game table has %d" % (len(xs) * len(ys), len(GAMES)))
     for i, g in enumerate(GAMES):
         scene = g["scene"]
         x, y = xs[i % 4], ys[i // 4]
