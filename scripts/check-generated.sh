@@ -12,7 +12,15 @@ export PYTHONHASHSEED=0 PYTHONDONTWRITEBYTECODE=1
 # In dependency order: the art first (the figures and the shapes scene read it),
 # the puzzles before the scene that lists them.
 GENERATORS=(
-  "tools/artgen/artgen.py"                # assets/art/**.svg
+  "tools/artgen/artgen.py"                # assets/art/: characters, interface, flags, backgrounds, menu tiles
+  "tools/artgen/camelrace.py"             # the art of each game that has its own: assets/art/games/<game>/
+  "tools/artgen/drawtheway.py"
+  "tools/artgen/marbles.py"
+  "tools/artgen/penalty.py"
+  "tools/artgen/running.py"
+  "tools/artgen/shapes.py"
+  "tools/artgen/shopping.py"
+  "tools/artgen/submarine.py"
   "tools/easing/make_easing_curves.py"    # assets/curves/
   "tools/figures/figures.py"              # assets/skeletons/, the figures' art, animation-names.json
   "tools/frontend/make_scenes.py"         # front-end scenes, templates/Canvas.json, title art, placeholders
@@ -23,6 +31,8 @@ GENERATORS=(
   "tools/puzzlegen/puzzlegen.py"          # templates/DrawTheWay/
   "tools/puzzlegen/scene.py"              # scenes/DrawTheWay.json
   "tools/shapes/make_scene.py"            # scenes/Shapes.json
+  "tools/figures/games/_marblerace_scene.py"  # scenes/new_MarbleRace.json, its template and background
+  "tools/figures/games/_tirachinas_scene.py"  # scenes/Tirachinas.json, its templates, sky and hills
 )
 for g in "${GENERATORS[@]}"; do
   echo "== $g"
