@@ -40,7 +40,8 @@ TEST(SamplesTest, OnlyTheSamplesBuildKnowsTheSampleScenes) {
   for (const std::string& path : scenes) {
     const std::string scene = std::filesystem::path(path).stem().string();
     SCOPED_TRACE(scene);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(PELLO_ASSETS_DIR) / path)) << "a game scene of that name";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(PELLO_ASSETS_DIR) / path))
+        << "a game scene of that name";
     Started game = Start(PELLO_EXE, scene);
     EXPECT_EQ(game.exitCode, 2) << game.output;
     EXPECT_NE(game.output.find("unknown scene " + scene), std::string::npos) << game.output;

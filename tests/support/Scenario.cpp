@@ -24,7 +24,8 @@ std::string StartScene(const std::vector<std::string>& options) {
 }  // namespace
 
 bool IsSampleScene(const std::string& scene) {
-  return !scene.empty() && std::filesystem::exists(std::filesystem::path(PELLO_SAMPLES_DIR) / "scenes" / (scene + ".json"));
+  return !scene.empty() &&
+         std::filesystem::exists(std::filesystem::path(PELLO_SAMPLES_DIR) / "scenes" / (scene + ".json"));
 }
 
 ScenarioResult RunScenario(const std::string& name, const std::string& script,

@@ -122,8 +122,9 @@ TEST_F(TemplateExtendsTest, TemplatesThatContainEachOtherAreRefused) {
   Write("templates/Self.json", R"({"objects": [{"template": "templates/Self.json"}]})");
   Log::Capture cap;
   EXPECT_NE(ErrorOf("templates/A.json"), "");
-  EXPECT_TRUE(cap.Contains(LogLevel::Error, "templates contain each other: templates/A.json -> templates/B.json -> "
-                                            "templates/C.json -> templates/A.json"));
+  EXPECT_TRUE(cap.Contains(LogLevel::Error,
+                           "templates contain each other: templates/A.json -> templates/B.json -> "
+                           "templates/C.json -> templates/A.json"));
   EXPECT_NE(ErrorOf("templates/Self.json").find("cannot contain itself"), std::string::npos);
   // A file that failed leaves nothing behind: the base still extends as before.
   Write("templates/Ok.json", R"({"objects": [{"template": "templates/Base.json"}]})");
@@ -138,7 +139,8 @@ TEST_F(TemplateExtendsTest, TheChildrensMarblesDifferFromTheBaseOnlyInThePicture
     const char* who;
     const char* picture;
   };
-  for (const Case& c : {Case{"Pello", "yellow"}, Case{"Mina", "purple"}, Case{"Odrin", "green"}, Case{"Bastel", "orange"}}) {
+  for (const Case& c :
+       {Case{"Pello", "yellow"}, Case{"Mina", "purple"}, Case{"Odrin", "green"}, Case{"Bastel", "orange"}}) {
     SCOPED_TRACE(c.who);
     auto t = SceneFile::Read(std::string("templates/Marbles/Marble_") + c.who + ".json");
     ASSERT_NE(t->Root(), nullptr);
