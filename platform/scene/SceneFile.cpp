@@ -89,7 +89,7 @@ Object* ReadNode(const Json& node, Object* parent, Template& t, FileContext& ctx
     ctx.Fail("objects nest deeper than " + std::to_string(SceneFile::kMaxDepth) + " levels");
   if (!node.is_object()) ctx.Fail("expected an object");
   std::string name = node.value("name", std::string("Object"));
-  if (!node["name"].is_string() && node.contains("name")) ctx.Fail("name: expected a string");
+  if (node.contains("name") && !node["name"].is_string()) ctx.Fail("name: expected a string");
   std::string path = parent ? parent->Path() + "/" + name : name;
   ctx.where = path;
   for (auto it = node.begin(); it != node.end(); ++it)
