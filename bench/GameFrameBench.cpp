@@ -5,14 +5,15 @@
 // parallax layers, played from the end of its countdown on.
 #include <benchmark/benchmark.h>
 
-#include "gameframe/demo/GameFrameDemo.h"
 #include "bench/support/SceneBench.h"
+#include "platform/asset/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
+#include "samples/gameframe/GameFrameDemo.h"
 
 namespace {
 

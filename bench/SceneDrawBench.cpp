@@ -1,4 +1,4 @@
-// Drawing one frame of every scene in assets/scenes at 1280 x 720 with the
+// Drawing one frame of every scene in assets/scenes and samples/scenes at 1280 x 720 with the
 // software renderer, as headless runs draw: the scene is loaded and played for
 // 30 frames (art rasterised, bursts under way), then it goes on playing (figures
 // turn, particles and tweens move) and the drawing of each frame is timed.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/SceneBench.h"
+#include "platform/asset/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
 #include "platform/random/Random.h"
@@ -46,11 +47,12 @@ void DrawScene(benchmark::State& state, const std::string& name, bool engineBlit
   Engine::Reset();
 }
 
-// One benchmark per scene file, named after the scene.
+// One benchmark per scene file, the game's and the samples', named after the scene.
 const bool g_registered = [] {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(PELLO_ASSETS_DIR) / "scenes"))
-    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  for (const char* dir : {PELLO_ASSETS_DIR, PELLO_SAMPLES_DIR})
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(dir) / "scenes"))
+      if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   for (bool engineBlits : {true, false})
     for (const std::string& n : names)

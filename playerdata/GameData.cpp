@@ -2,18 +2,17 @@
 
 #include <array>
 
+#include "playerdata/GameTable.h"
+
 namespace Profiles {
 
 namespace {
-constexpr std::array<std::string_view, GameData::NUMBER_OF_GAMES> kGameNames = {
-    "AIRCRAFT_RACE", "MARBLES", "CIRCULAR_MAZE", "GEOMETRIC_SHAPES", "SLINGSHOT", "SHOPPING",
-    "DRAW_THE_WAY",  "MARBLE_MACHINE", "PACMAN", "PENALTY", "CAMEL_RACE", "SUBMARINE_RACE"};
 constexpr std::array<std::string_view, 3> kStateNames = {"LOCKED", "UNLOCKED", "COMPLETED"};
 }  // namespace
 
 std::string_view GameData::GameName(Games game) {
-  auto v = static_cast<int32_t>(game);
-  return IsGame(v) ? kGameNames[static_cast<size_t>(v)] : "?";
+  const GameRow* row = GameTable::Find(game);
+  return row ? row->name : "?";
 }
 
 std::string_view GameData::StateName(GameState state) {
@@ -22,8 +21,8 @@ std::string_view GameData::StateName(GameState state) {
 }
 
 std::optional<GameData::Games> GameData::GameFromName(std::string_view name) {
-  for (size_t i = 0; i < kGameNames.size(); ++i)
-    if (kGameNames[i] == name) return static_cast<Games>(i);
+  for (const GameRow& row : GameTable::Rows())
+    if (row.name == name) return row.game;
   return std::nullopt;
 }
 

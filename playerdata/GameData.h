@@ -7,28 +7,22 @@
 #include <string_view>
 
 #include "platform/core/EnumNames.h"
+#include "playerdata/GameList.inc"  // written from assets/games.json by playerdata/GameTable.cmake
 
 namespace Profiles {
 
 class GameData {
  public:
+  // One value a row of the game table (assets/games.json), in its order; the
+  // values are the save file's numbers.
   enum class Games : int32_t {
-    AIRCRAFT_RACE = 0,
-    MARBLES = 1,
-    CIRCULAR_MAZE = 2,
-    GEOMETRIC_SHAPES = 3,
-    SLINGSHOT = 4,
-    SHOPPING = 5,
-    DRAW_THE_WAY = 6,
-    MARBLE_MACHINE = 7,
-    PACMAN = 8,
-    PENALTY = 9,
-    CAMEL_RACE = 10,
-    SUBMARINE_RACE = 11,
+#define PELLO_GAME_ENUMERATOR(name, value, scene, picture, built) name = value,
+    PELLO_GAME_LIST(PELLO_GAME_ENUMERATOR)
+#undef PELLO_GAME_ENUMERATOR
   };
   enum class GameState : int32_t { LOCKED = 0, UNLOCKED = 1, COMPLETED = 2 };
 
-  static constexpr int NUMBER_OF_GAMES = 12;
+  static constexpr int NUMBER_OF_GAMES = PELLO_GAME_COUNT;
   // Length of the per-profile level rotation (draw the way plays its twenty puzzles in turn).
   static constexpr int MaxLevelsPlayed = 20;
 
@@ -58,6 +52,6 @@ class GameData {
 // The game names scenes may use for a field of this type. They sit beside the
 // enumeration so that every file reading such a field sees them (a file that
 // did not would read the field with different rules).
-ENGINE_ENUM_NAMES(Profiles::GameData::Games, "AIRCRAFT_RACE", "MARBLES", "CIRCULAR_MAZE", "GEOMETRIC_SHAPES",
-                  "SLINGSHOT", "SHOPPING", "DRAW_THE_WAY", "MARBLE_MACHINE", "PACMAN", "PENALTY", "CAMEL_RACE",
-                  "SUBMARINE_RACE")
+#define PELLO_GAME_NAME(name, value, scene, picture, built) #name,
+ENGINE_ENUM_NAMES(Profiles::GameData::Games, PELLO_GAME_LIST(PELLO_GAME_NAME))
+#undef PELLO_GAME_NAME

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/asset/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
@@ -37,6 +38,12 @@ inline void FreshEngine(const std::string& dataFolder, unsigned seed, bool reset
   if (resetPhysics) engine::Physics::Reset();
   engine::Random::Seed(seed);
   engine::SceneFile::RegisterLoader();
+  // The samples' scenes too (samples/ after the game's data, as pello-samples has it).
+  auto roots = engine::Assets::Roots();
+  if (roots.empty() || roots.back() != std::filesystem::path(PELLO_SAMPLES_DIR)) {
+    roots.emplace_back(PELLO_SAMPLES_DIR);
+    engine::Assets::SetRoots(std::move(roots));
+  }
   engine::SceneManager::RegisterFolder("scenes");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldRefs.h"
 #include "platform/routine/Routine.h"
+#include "playerdata/GameData.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -21,7 +22,7 @@ class MainMenuButton;
 
 class MenuController : public engine::Component {
  public:
-  static constexpr int NUMBER_OF_GAMES = 12;
+  static constexpr int NUMBER_OF_GAMES = Profiles::GameData::NUMBER_OF_GAMES;  // rows of the game table
   static inline engine::Ref<MenuController> Instance;
 
   std::vector<engine::Ref<MainMenuButton>> _menuButtons;

@@ -2,11 +2,14 @@
 
 #include "app/hub/Main.h"
 #include "app/scenes/Fade.h"
+#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "platform/core/ComponentRegistry.h"
 #include "frontend/canvas/CanvasController.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "playerdata/ManagerUser.h"
+#include "playerdata/GameTable.h"
 #include "playerdata/ProfileManager.h"
 
 ENGINE_REGISTER_COMPONENT(Level)
@@ -79,6 +82,11 @@ void Level::Restart() {
   ResetCounters();
   GameFinished = false;
   Restart2();
+}
+
+void Level::Restart2() {
+  const Profiles::GameRow* row = Profiles::GameTable::Find(GameName);
+  if (row && row->scene == engine::SceneManager::SceneOf(object()).name) Transition::Load(std::string(row->scene));
 }
 
 void Level::Answer(bool good) {

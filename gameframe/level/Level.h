@@ -11,8 +11,10 @@
 //   class Controller : public Level {
 //     void Start2() override;   // set up the board
 //     void Update2() override;  // per-frame play, not called after End
-//     void Restart2() override { Transition::Load("Marbles"); }
 //   };
+//
+// The game's row in the game table (assets/games.json) names its scene: a
+// restart reloads it.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Field.h"
@@ -50,19 +52,21 @@ class Level : public engine::Component {
   // level to the hub, which opens the finish flow on top. Not guarded: a game
   // calls it once per play.
   void End(bool victory = true);
-  // Resets the counters and unfinishes the game, then Restart2 (which in every
-  // game reloads its scene).
+  // Resets the counters and unfinishes the game, then Restart2 (which reloads
+  // the game's scene unless the game says otherwise).
   void Restart();
   // Praise for a good answer; for a wrong one the wrong-answer sound and a
   // short red flash over the whole screen.
   void Answer(bool good);
 
- // The game's hooks; each does nothing here.
+ // The game's hooks; each does nothing here but Restart2, which reloads the
+ // scene of GameName's row when the level is in that scene (a level placed in
+ // another scene, a test's, stays as it is).
   virtual void Start2() {}
   virtual void Update2() {}
   virtual void Next2() {}
   virtual void End2() {}
-  virtual void Restart2() {}
+  virtual void Restart2();
 
  private:
   void ResetCounters();

@@ -4,7 +4,6 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/character/CharacterExpressions.h"
 #include "gameframe/hand/Hand.h"
@@ -349,7 +348,5 @@ engine::Routine Controller::EndRoutine() {
   if (_player) _player->SetActive(false);
   if (_enemyDino) _enemyDino->SetActive(false);
 }
-
-void Controller::Restart2() { Transition::Load("CamelRace"); }
 
 }  // namespace CamelRace

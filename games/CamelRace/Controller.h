@@ -74,7 +74,6 @@ class Controller : public Level {
   void Start2() override;
   void Update2() override;
   void End2() override;
-  void Restart2() override;
 
   void StartGame();
   void ThrowBall(float angle);

@@ -4,7 +4,6 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/character/CharacterExpressions.h"
 #include "gameframe/hand/Hand.h"
@@ -428,7 +427,5 @@ void Controller::End2() {
     if (self->pello) self->pello->SetActive(false);
   }(this));
 }
-
-void Controller::Restart2() { Transition::Load("Carros"); }
 
 }  // namespace Carros

@@ -96,7 +96,6 @@ class Controller : public Level {
   void OnDestroy() override;
   void Start2() override;
   void End2() override;
-  void Restart2() override;
 
   void ClickItemPlace(ItemPlace* itemPlace);
   void CreateStand();

@@ -390,8 +390,6 @@ engine::Routine Controller::DeleteEnd() {
   if (_restartButton) _restartButton->obj().SetActive(false);
 }
 
-void Controller::Restart2() { Transition::Load("DrawTheWay"); }
-
 // ---- tutorial hand ---------------------------------------------------------------
 
 engine::Routine Controller::HandTutorial() {

@@ -100,7 +100,6 @@ class Controller : public Level {
   void Start2() override;
   void Update2() override;
   void End2() override;
-  void Restart2() override;
 
   int IndexPlay() const;
   // Moves the profile's puzzle index on by one (wrapping after the last) and saves.

@@ -4,7 +4,6 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/character/CharacterExpressions.h"
 #include "gameframe/hand/CommandTeleport.h"
@@ -375,7 +374,5 @@ void Controller::End2() {
   // The bar is drawn on the overlay layer, which the finish flow does not cover.
   if (_progressBar) _progressBar->obj().SetActive(false);
 }
-
-void Controller::Restart2() { Transition::Load("new_MarbleRace"); }
 
 }  // namespace MarbleRace

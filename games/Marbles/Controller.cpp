@@ -4,7 +4,6 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "finish/MarblesAnimationEnd.h"
 #include "gameframe/character/InGameCharacter.h"
@@ -346,8 +345,6 @@ void Controller::End2() {
   for (const auto& c : _colliders)
     if (c) c->SetEnabled(false);
 }
-
-void Controller::Restart2() { Transition::Load("Marbles"); }
 
 // ---- the tutorial hand ------------------------------------------------------
 

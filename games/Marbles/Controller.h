@@ -102,7 +102,6 @@ class Controller : public Level {
   void Start2() override;
   void Update2() override;
   void End2() override;
-  void Restart2() override;
 
   // Asked by a marble before every press, drag and release.
   bool CheckPlayerTurn(const Marble* marble) const;

@@ -7,7 +7,6 @@
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
 #include "app/scenes/Fade.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/character/CharacterExpressions.h"
 #include "gameframe/hand/Hand.h"
@@ -488,7 +487,5 @@ engine::Routine Controller::HidePlayer() {
   for (auto& g : _goals)
     if (g) g->obj().SetActive(false);
 }
-
-void Controller::Restart2() { Transition::Load("Penalty"); }
 
 }  // namespace Penalty

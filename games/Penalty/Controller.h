@@ -89,7 +89,6 @@ class Controller : public Level {
   void OnDestroy() override;
   void Start2() override;
   void End2() override;
-  void Restart2() override;
 
   void StartGame();
   void ClickGoalPoint(GoalPoint* goalPoint);

@@ -5,7 +5,6 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/character/CharacterExpressions.h"
 #include "gameframe/character/InGameCharacter.h"
@@ -515,7 +514,5 @@ engine::Routine Controller::EndLevelRoutine(Vec3 pos, Vec3 crashPos) {
 }
 
 void Controller::End2() { _enabledHand = false; }
-
-void Controller::Restart2() { Transition::Load("Running"); }
 
 }  // namespace Running

@@ -5,7 +5,6 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/FrameTween.h"
 #include "gameframe/character/CharacterExpressions.h"
@@ -490,8 +489,6 @@ void Controller::End2() {
   if (shapeDrawer) shapeDrawer->Disable();
   _timeout.Stop();
 }
-
-void Controller::Restart2() { Transition::Load("Shapes"); }
 
 // ---- the tutorial hand ---------------------------------------------------------------
 

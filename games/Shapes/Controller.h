@@ -84,7 +84,6 @@ class Controller : public Level {
   void OnDestroy() override;
   void Start2() override;
   void End2() override;
-  void Restart2() override;
 
   void InitGame();
   void SetupShape();

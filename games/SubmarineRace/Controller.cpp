@@ -4,7 +4,6 @@
 
 #include "app/anim/CodeAnimation.h"
 #include "app/hub/Main.h"
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/character/CharacterExpressions.h"
 #include "gameframe/hand/CommandTeleport.h"
@@ -351,8 +350,6 @@ engine::Routine Controller::PlayerEnd() {
   }
   if (_player) _player->obj().SetActive(false);
 }
-
-void Controller::Restart2() { Transition::Load("SubmarineRace"); }
 
 void Controller::StartBackground() {
   if (!_bg) return;

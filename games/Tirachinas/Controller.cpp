@@ -1,6 +1,5 @@
 #include "games/Tirachinas/Controller.h"
 
-#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "gameframe/character/CharacterExpressions.h"
 #include "gameframe/progress/FullScreenCountDown.h"
@@ -149,7 +148,5 @@ void Controller::End2() {
   // The bar is drawn on the overlay layer, which the finish flow does not cover.
   if (progressBar) progressBar->obj().SetActive(false);
 }
-
-void Controller::Restart2() { Transition::Load("Tirachinas"); }
 
 }  // namespace Tirachinas

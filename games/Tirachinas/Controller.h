@@ -46,7 +46,6 @@ class Controller : public Level {
   void OnDestroy() override;
   void Start2() override;
   void End2() override;
-  void Restart2() override;
 
   void StartGame();
   void TargetHit(Enemy* enemy);

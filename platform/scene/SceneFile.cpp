@@ -59,6 +59,24 @@ void ReadTransform(const Json& node, Object* o, FileContext& ctx) {
 
 int g_loadErrors = 0;
 int g_depth = 0;  // objects being read, across templates read from inside a scene
+// The files being read, outermost first: a template that names one of them
+// would contain itself.
+std::vector<std::string> g_reading;
+
+struct ReadingGuard {
+  explicit ReadingGuard(const std::string& path) { g_reading.push_back(path); }
+  ~ReadingGuard() { g_reading.pop_back(); }
+};
+
+// "Picture:engine::SpriteRenderer" -> {"Picture", "engine::SpriteRenderer"};
+// a bare type ("Marbles::Marble") names a component of the object itself.
+std::pair<std::string, std::string> SplitOverrideKey(const std::string& key) {
+  for (size_t i = 0; i < key.size(); ++i) {
+    bool single = key[i] == ':' && (i + 1 == key.size() || key[i + 1] != ':') && (i == 0 || key[i - 1] != ':');
+    if (single) return {key.substr(0, i), key.substr(i + 1)};
+  }
+  return {"", key};
+}
 
 struct DepthGuard {
   DepthGuard() { ++g_depth; }
@@ -71,7 +89,7 @@ Object* ReadNode(const Json& node, Object* parent, Template& t, FileContext& ctx
     ctx.Fail("objects nest deeper than " + std::to_string(SceneFile::kMaxDepth) + " levels");
   if (!node.is_object()) ctx.Fail("expected an object");
   std::string name = node.value("name", std::string("Object"));
-  if (!node["name"].is_string() && node.contains("name")) ctx.Fail("name: expected a string");
+  if (node.contains("name") && !node["name"].is_string()) ctx.Fail("name: expected a string");
   std::string path = parent ? parent->Path() + "/" + name : name;
   ctx.where = path;
   for (auto it = node.begin(); it != node.end(); ++it)
@@ -83,10 +101,17 @@ Object* ReadNode(const Json& node, Object* parent, Template& t, FileContext& ctx
     if (!node["template"].is_string()) ctx.Fail("template: expected an asset path");
     std::string tp = node["template"].get<std::string>();
     if (tp == t.path) ctx.Fail("a template cannot contain itself");
+    if (std::find(g_reading.begin(), g_reading.end(), tp) != g_reading.end()) {
+      std::string chain;
+      for (const std::string& r : g_reading) chain += r + " -> ";
+      ctx.Fail("templates contain each other: " + chain + tp);
+    }
     auto tmpl = Assets::Load<Template>(tp);
     if (!tmpl || !tmpl->Root()) ctx.Fail("missing or broken template '" + tp + "'");
     o = World::CloneDetached({tmpl->Root()}, t.nodes).front();
-    o->name = name;
+    if (node.contains("name")) o->name = name;  // else the template's own name
+    path = parent ? parent->Path() + "/" + o->name : o->name;
+    ctx.where = path;
   } else {
     auto owned = std::make_unique<Object>(name);
     o = owned.get();
@@ -129,12 +154,18 @@ Object* ReadNode(const Json& node, Object* parent, Template& t, FileContext& ctx
   if (node.contains("overrides")) {
     const Json& ov = node["overrides"];
     if (!ov.is_object()) ctx.Fail("overrides: expected an object");
+    // Keyed by component type, of the object itself or of a descendant
+    // ("Picture:engine::SpriteRenderer"); everything not named stays as the template has it.
     for (auto it = ov.begin(); it != ov.end(); ++it) {
+      auto [childPath, typeName] = SplitOverrideKey(it.key());
+      Object* on = childPath.empty() ? o : o->Find(childPath);
+      if (!on) ctx.Fail("overrides: no object '" + childPath + "' in the template");
       Component* target = nullptr;
-      for (auto& c : o->Components())
-        if (c->TypeName() == it.key()) target = c.get();
+      for (auto& c : on->Components())
+        if (c->TypeName() == typeName) target = c.get();
       if (!target) ctx.Fail("overrides: no component '" + it.key() + "' on the template");
-      pending.push_back({target, ComponentRegistry::Find(it.key()), it.value(), path + ": " + it.key()});
+      std::string where = childPath.empty() ? path : path + "/" + childPath;
+      pending.push_back({target, ComponentRegistry::Find(typeName), it.value(), where + ": " + typeName});
     }
   }
   if (node.contains("children")) {
@@ -155,6 +186,7 @@ std::shared_ptr<Template> SceneFile::Parse(const std::string& text, const std::s
   }
   auto t = std::make_shared<Template>();
   t->path = assetPath;
+  ReadingGuard reading(assetPath);
   FileContext ctx(*t);
   ctx.file = assetPath;
   if (!j.is_object()) ctx.Fail("expected an object with \"objects\"");

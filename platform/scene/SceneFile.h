@@ -8,7 +8,14 @@
 //       "components": [ { "type": "engine::BoxHitArea", "enabled": true, "size": [2, 1] } ],
 //       "children": [ ... ] },
 //     { "name": "Marble1", "template": "templates/Marble.json", "position": [1, 2],
-//       "overrides": { "Marbles::Marble": { "speed": 2 } } } ] }
+//       "overrides": { "Marbles::Marble": { "speed": 2 },
+//                      "Picture:engine::SpriteRenderer": { "sprite": "art/a.svg" } } } ] }
+//
+// A node with "template" starts as a copy of that file's root (keeping its
+// name unless it names itself); "overrides" change fields of the root's
+// components or, with a path before the colon, of a descendant's. A template
+// file whose root does this extends its base. Templates containing each
+// other are refused.
 //
 // References between objects are paths from the file's roots, with the
 // component after a colon: "Canvas/TopBar/Back:engine::Button". Errors name

@@ -16,6 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Samples.h"
 
 using engine::Color;
 using engine::LoadSceneMode;
@@ -66,6 +67,7 @@ struct ScenesTest : testing_support::EngineFixture {
 
 TEST_F(ScenesTest, EveryAppSceneFileReads) {
   engine::SceneFile::RegisterLoader();  // scenes name templates, as the app's start registers
+  testing_support::SamplesRoot samples;   // and the samples' scenes, as pello-samples has them
   for (const std::string& path : engine::Assets::List("scenes", {".json"})) {
     EXPECT_NO_THROW(engine::SceneFile::Read(path)) << path;
   }

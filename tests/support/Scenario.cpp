@@ -14,6 +14,22 @@
 
 namespace testing_support {
 
+namespace {
+// The scene a run starts in, from "--scene NAME" given as one option or two; "" for none.
+std::string StartScene(const std::vector<std::string>& options) {
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (options[i] == "--scene" && i + 1 < options.size()) return options[i + 1];
+    if (options[i].rfind("--scene ", 0) == 0) return options[i].substr(8);
+  }
+  return "";
+}
+}  // namespace
+
+bool IsSampleScene(const std::string& scene) {
+  return !scene.empty() &&
+         std::filesystem::exists(std::filesystem::path(PELLO_SAMPLES_DIR) / "scenes" / (scene + ".json"));
+}
+
 ScenarioResult RunScenario(const std::string& name, const std::string& script,
                            const std::vector<std::string>& options, bool freshFolder) {
   namespace fs = std::filesystem;
@@ -27,9 +43,11 @@ ScenarioResult RunScenario(const std::string& name, const std::string& script,
   bool dumps = text.find("dump") != std::string::npos;
   if (!dumps) text += "\ndump " + (dir / "final.json").string() + "\n";
   std::ofstream(dir / "script.pello") << text;
-  // PELLO_EXE in the environment runs another build of the game (an older one, to see a test fail).
+  // PELLO_EXE in the environment runs another build of the game (an older one, to see a test fail);
+  // a sample scene runs in the samples' build.
   const char* exe = std::getenv("PELLO_EXE");
-  std::string cmd = std::string(exe && *exe ? exe : PELLO_EXE) + " --headless --seed 7 --data-dir " + (dir / "data").string();
+  std::string game = IsSampleScene(StartScene(options)) ? PELLO_SAMPLES_EXE : exe && *exe ? exe : PELLO_EXE;
+  std::string cmd = game + " --headless --seed 7 --data-dir " + (dir / "data").string();
   for (auto& o : options) cmd += " " + o;
   cmd += " --script " + (dir / "script.pello").string() + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");

@@ -1,4 +1,7 @@
-"""Translated labels of the front-end screens, one entry per language code."""
+"""Translated labels of the front-end screens, one entry per language code, and
+the game table (assets/games.json)."""
+import json
+import os
 
 LANGS = ["es", "en", "de", "fr", "pt", "la", "ru", "it", "ko", "fa"]
 
@@ -27,43 +30,20 @@ LABELS = {
                    "دوستان تیله‌بازی می‌کنند"),
 }
 
-# Game names by scene name, in enumeration order of the games.
-GAMES = [
-    ("AIRCRAFT_RACE", "Running", "game_aircraft",
-     row("Carrera de aviones", "Aircraft race", "Flugzeugrennen", "Course d'avions", "Corrida de aviões",
-         "Carrera de aviones", "Гонка самолётов", "Corsa di aerei", "비행기 경주", "مسابقه هواپیما")),
-    ("MARBLES", "Marbles", "game_marbles",
-     row("Canicas", "Marbles", "Murmeln", "Billes", "Berlindes", "Canicas", "Шарики", "Biglie", "구슬치기",
-         "تیله‌بازی")),
-    ("CIRCULAR_MAZE", "CircularMaze", "game_circular_maze",
-     row("Laberinto redondo", "Round maze", "Runder Irrgarten", "Labyrinthe rond", "Labirinto redondo",
-         "Laberinto redondo", "Круглый лабиринт", "Labirinto rotondo", "동그라미 미로", "هزارتوی گرد")),
-    ("GEOMETRIC_SHAPES", "Shapes", "game_shapes",
-     row("Figuras", "Shapes", "Formen", "Formes", "Formas", "Figuras", "Фигуры", "Forme", "도형", "شکل‌ها")),
-    ("SLINGSHOT", "Tirachinas", "game_slingshot",
-     row("Tirachinas", "Slingshot", "Steinschleuder", "Lance-pierre", "Fisga", "Resortera", "Рогатка", "Fionda",
-         "새총", "تیرکمان")),
-    ("SHOPPING", "Carros", "game_shopping",
-     row("De compras", "Shopping", "Einkaufen", "Les courses", "Às compras", "De compras", "Покупки", "La spesa",
-         "장보기", "خرید")),
-    ("DRAW_THE_WAY", "DrawTheWay", "game_draw_the_way",
-     row("Dibuja el camino", "Draw the way", "Mal den Weg", "Dessine le chemin", "Desenha o caminho",
-         "Dibuja el camino", "Нарисуй дорогу", "Disegna la strada", "길 그리기", "راه را بکش")),
-    ("MARBLE_MACHINE", "new_MarbleRace", "game_marble_machine",
-     row("Máquina de canicas", "Marble machine", "Murmelmaschine", "Machine à billes", "Máquina de berlindes",
-         "Máquina de canicas", "Машина для шариков", "Macchina delle biglie", "구슬 기계", "ماشین تیله")),
-    ("PACMAN", "Pacman", "game_maze_chase",
-     row("Persecución en el laberinto", "Maze chase", "Jagd im Irrgarten", "Poursuite dans le labyrinthe",
-         "Perseguição no labirinto", "Persecución en el laberinto", "Погоня в лабиринте",
-         "Inseguimento nel labirinto", "미로 술래잡기", "تعقیب در هزارتو")),
-    ("PENALTY", "Penalty", "game_penalty",
-     row("Penaltis", "Penalty shoot-out", "Elfmeterschießen", "Tirs au but", "Penáltis", "Penales", "Пенальти",
-         "Rigori", "승부차기", "ضربات پنالتی")),
-    ("CAMEL_RACE", "CamelRace", "game_camel",
-     row("Carrera de camellos", "Camel race", "Kamelrennen", "Course de chameaux", "Corrida de camelos",
-         "Carrera de camellos", "Верблюжьи бега", "Corsa dei cammelli", "낙타 경주", "مسابقه شتر")),
-    ("SUBMARINE_RACE", "SubmarineRace", "game_submarine",
-     row("Carrera de submarinos", "Submarine race", "U-Boot-Rennen", "Course de sous-marins",
-         "Corrida de submarinos", "Carrera de submarinos", "Гонка подводных лодок", "Corsa di sottomarini",
-         "잠수함 경주", "مسابقه زیردریایی")),
-]
+# The game table, one row per game in value order: "game" (the enumeration name),
+# "value", "scene", "picture" (the menu tile), "built" and "names" (by language).
+GAMES_FILE = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "games.json")
+
+
+def load_games(path=GAMES_FILE):
+    with open(path, encoding="utf-8") as f:
+        games = json.load(f)["games"]
+    for i, g in enumerate(games):
+        if g["value"] != i:
+            raise SystemExit("%s: %s has the value %s; row %d must have %d" % (path, g["game"], g["value"], i, i))
+        if sorted(g["names"]) != sorted(LANGS):
+            raise SystemExit("%s: %s needs a name in each of %s" % (path, g["game"], " ".join(LANGS)))
+    return games
+
+
+GAMES = load_games()

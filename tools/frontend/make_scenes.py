@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the front-end scenes, the persistent canvas template, the title figure
-and its letters. Run from the repository root: python3 tools/frontend/make_scenes.py"""
+"""Writes the front-end scenes, the persistent canvas template (which the
+hand-written Splash.json places under Main), the title figure and its letters,
+and a placeholder scene for every game the game table (assets/games.json) says
+is not built yet. Run from anywhere: python3 tools/frontend/make_scenes.py"""
 import json
 import os
 import sys
@@ -133,7 +135,7 @@ def ui_button(name, amin, pos, art, icon, action, size=120, extra_children=(), i
     return o
 
 
-def canvas_object(root="Main/Canvas"):
+def canvas_object(root="Canvas"):
     code = O("Code", pos=(0, -44), comps=[RT((0.5, 0.5), size=(110, 40)),
                                            {"type": "engine::Text", "text": "en", "fontSize": 30, "bold": True,
                                             "color": CREAM, "outlineWidth": 4, "outlineColor": INK,
@@ -337,14 +339,18 @@ def menu_scene():
     buttons = []
     xs = [-2.925, -0.975, 0.975, 2.925]
     ys = [1.35, -0.5, -2.35]
-    for i, (game, scene, art, _) in enumerate(GAMES):
+    if len(GAMES) > len(xs) * len(ys):
+        # The grid and the jars' twelve marbles fill the screen: more games need another layout.
+        raise SystemExit("the menu holds %d games, the game table has %d" % (len(xs) * len(ys), len(GAMES)))
+    for i, g in enumerate(GAMES):
+        scene = g["scene"]
         x, y = xs[i % 4], ys[i // 4]
         buttons.append(O("Game_" + scene, pos=(x, y), comps=[
-            {"type": "MainMenu::MainMenuButton", "_soundFX": "Sounds/button_press", "Game": i,
+            {"type": "MainMenu::MainMenuButton", "_soundFX": "Sounds/button_press", "Game": g["value"],
              "_sceneName": scene, "_check": "Buttons/Game_%s/Check" % scene},
             # The whole drawn tile (184 of 200 px of a 2-unit picture at 0.85) takes the tap.
             {"type": "engine::BoxHitArea", "size": [1.6, 1.6]}, hit_key("Default", 10)],
-            children=[O("Sprite", scale=0.85, comps=[SR("art/ui/games/%s.svg" % art, order=10)]),
+            children=[O("Sprite", scale=0.85, comps=[SR(g["picture"], order=10)]),
                       O("Check", pos=(0.62, -0.58), scale=0.62, comps=[SR("art/ui/icons/completed.svg", order=14)])]))
     blocker = O("PanelBlockAnyInteraction", comps=[{"type": "engine::BoxHitArea", "size": [40, 30]},
                                                     hit_key("OverlayFront", 900)])
@@ -356,7 +362,7 @@ def menu_scene():
         jar("WolfJar", 5.25, "art/characters/Wolf/jar_icon.svg", True),
         blocker,
         O("Menu", comps=[{"type": "MainMenu::MenuController",
-                          "_menuButtons": ["Buttons/Game_%s:MainMenu::MainMenuButton" % g[1] for g in GAMES],
+                          "_menuButtons": ["Buttons/Game_%s:MainMenu::MainMenuButton" % g["scene"] for g in GAMES],
                           "_wolfJar": "WolfJar", "_pelloJar": "PelloJar",
                           "_jarIcon": "PelloJar/Icon:engine::SpriteRenderer",
                           "_narration": "Narrations/en/menu_choose_game", "_firstNarration": "Narrations/en/menu_first",
@@ -366,21 +372,13 @@ def menu_scene():
 
 # ---------------------------------------------------------------------------------------------
 # Game placeholders
-def is_built_game(scene):
-    path = os.path.join(ROOT, "assets", "scenes", scene + ".json")
-    if not os.path.exists(path):
-        return False
-    with open(path, encoding="utf-8") as f:
-        return "GamePlaceholder" not in f.read()
 
-
-
-def placeholder(scene, name_row, art):
+def placeholder(name_row, picture):
     return {"objects": [
         camera_tagged(),
         background("main_menu"),
         O("Game", comps=[{"type": "GamePlaceholder"}]),
-        O("Picture", pos=(0, 0.6), scale=1.3, comps=[SR("art/ui/games/%s.svg" % art, order=5)]),
+        O("Picture", pos=(0, 0.6), scale=1.3, comps=[SR(picture, order=5)]),
         world_text("Name", (0, -1.3), name_row["en"], size=(900, 130), font=72, trans=name_row),
         world_text("Soon", (0, -2.45), LABELS["coming_soon"]["en"], size=(700, 100), font=52, key="coming_soon",
                    color="#FFD23FFF"),
@@ -623,23 +621,16 @@ def main():
     write("art/frontend/bag_back.svg", bag_back)
     write("art/frontend/bag_front.svg", bag_front)
     write("skeletons/Title.skel.json", title_skeleton())
-    splash_path = os.path.join(ROOT, "assets", "scenes", "Splash.json")
-    with open(splash_path, encoding="utf-8") as f:
-        splash = json.load(f)
-    main_object = next(o for o in splash["objects"] if o["name"] == "Main")
-    main_object["children"] = [canvas_object() if c["name"] == "Canvas" else c for c in main_object["children"]]
-    write("scenes/Splash.json", splash)
+    write("templates/Canvas.json", {"objects": [canvas_object()]})
     write("scenes/Lobby.json", lobby())
     write("scenes/MenuScene.json", menu_scene())
     write("scenes/ProfileMenu.json", profile_menu())
     write("scenes/Language.json", language_scene())
     write("scenes/AppIntro.json", intro_scene())
-    for game, scene, art, name in GAMES:
-        # A game that has been built owns its scene; only the rest get a placeholder.
-        if is_built_game(scene):
-            continue
-        write("scenes/%s.json" % scene, placeholder(scene, name, art))
-
+    for g in GAMES:
+        # A built game owns its scene; the others get a placeholder.
+        if not g["built"]:
+            write("scenes/%s.json" % g["scene"], placeholder(g["names"], g["picture"]))
 
 if __name__ == "__main__":
     main()

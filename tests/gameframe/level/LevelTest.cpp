@@ -7,9 +7,11 @@
 #include <iterator>
 
 #include "app/scenes/Fade.h"
+#include "app/scenes/Transition.h"
 #include "app/sound/ManagerSound.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
 #include "playerdata/ManagerUser.h"
 #include "playerdata/ProfileManager.h"
 #include "tests/gameframe/level/LevelFixture.h"
@@ -224,6 +226,35 @@ TEST_F(LevelTest, AGoodAnswerPraisesWithoutFlashing) {
   ASSERT_TRUE(ManagerSound::NarrationSource()->clip);
   EXPECT_EQ(ManagerSound::NarrationSource()->clip->Name().rfind("praise_test_", 0), 0u);
   EXPECT_FALSE(Fade::Instance->_imageStandard->Enabled());
+}
+
+// Without a Restart2 of its own a game reloads the scene its row in the game
+// table names, and only from that scene: a level placed elsewhere stays put.
+TEST_F(LevelTest, ARestartReloadsTheRowsSceneOnlyFromThatScene) {
+  UseProfile(Profile::Character::Pello);
+  for (const char* name : {"Penalty", "Elsewhere"})
+    engine::SceneManager::RegisterBuilder(name, [](int) {
+      engine::Object* o = engine::World::Get().Create("Controller");
+      o->AddComponent<Level>()->GameName = GameData::Games::PENALTY;
+    });
+  struct Case {
+    const char* scene;
+    bool reloads;
+  };
+  for (const Case& c : {Case{"Elsewhere", false}, Case{"Penalty", true}}) {
+    SCOPED_TRACE(c.scene);
+    engine::SceneManager::Load(c.scene);
+    Frames(2);
+    auto* level = W().FindObjectOfType<Level>();
+    ASSERT_NE(level, nullptr);
+    Transition::SceneToLoad = "untouched";
+    level->Restart();
+    EXPECT_EQ(Transition::SceneToLoad, c.reloads ? "Penalty" : "untouched");
+    EXPECT_EQ(engine::SceneManager::IsLoading(), c.reloads) << "the transition scene is on its way";
+    Frames(2);
+    if (c.reloads) engine::SceneManager::Unload("Transition");
+    Frames(1);
+  }
 }
 
 }  // namespace

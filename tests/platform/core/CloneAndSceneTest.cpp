@@ -7,6 +7,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Samples.h"
 
 using namespace engine;
 
@@ -183,8 +184,9 @@ TEST_F(CloneAndSceneTest, UnknownSceneFailsWithAnError) {
   EXPECT_TRUE(cap.Contains(LogLevel::Error, "Nowhere"));
 }
 
-// Every scene and template under assets/ reads without an error or a warning.
+// Every scene and template under assets/ and samples/ reads without an error or a warning.
 TEST_F(CloneAndSceneTest, EverySceneAndTemplateInAssetsLoads) {
+  testing_support::SamplesRoot samples;
   int files = 0;
   for (const char* folder : {"scenes", "templates"}) {
     for (const std::string& path : Assets::List(folder, {".json"})) {

@@ -1,6 +1,6 @@
-#include "gameframe/level/TestLevelPad.h"
+#include "samples/level/TestLevelPad.h"
 
-#include "gameframe/level/TestLevel.h"
+#include "samples/level/TestLevel.h"
 #include "platform/core/ComponentRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(TestLevelPad)

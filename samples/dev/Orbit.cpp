@@ -1,4 +1,4 @@
-#include "app/dev/Orbit.h"
+#include "samples/dev/Orbit.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "gameframe/level/TestLevel.h"
+#include "samples/level/TestLevel.h"
 
 #include "app/scenes/Transition.h"
 #include "app/hub/Main.h"

@@ -1,4 +1,4 @@
-#include "gameframe/demo/GameFrameDemo.h"
+#include "samples/gameframe/GameFrameDemo.h"
 
 #include "app/hub/Main.h"
 #include "gameframe/character/InGameCharacter.h"

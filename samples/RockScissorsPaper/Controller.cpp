@@ -1,6 +1,6 @@
-#include "games/RockScissorsPaper/Controller.h"
+#include "samples/RockScissorsPaper/Controller.h"
 
-#include "games/RockScissorsPaper/Weapon.h"
+#include "samples/RockScissorsPaper/Weapon.h"
 #include "gameframe/progress/ProgressEffects.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"

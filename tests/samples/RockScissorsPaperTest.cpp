@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "games/RockScissorsPaper/Controller.h"
+#include "samples/RockScissorsPaper/Controller.h"
 #include "platform/log/Log.h"
 #include "tests/gameframe/FrameFixture.h"
 #include "tests/support/Scenario.h"

@@ -1,4 +1,4 @@
-#include "app/dev/ClickTint.h"
+#include "samples/dev/ClickTint.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DebugRect.h"

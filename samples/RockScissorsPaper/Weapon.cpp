@@ -1,6 +1,6 @@
-#include "games/RockScissorsPaper/Weapon.h"
+#include "samples/RockScissorsPaper/Weapon.h"
 
-#include "games/RockScissorsPaper/Controller.h"
+#include "samples/RockScissorsPaper/Controller.h"
 #include "app/anim/CodeAnimation.h"
 #include "platform/core/ComponentRegistry.h"
 
