@@ -31,6 +31,16 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_surface = nullptr;
 AppOptions g_options;
+// The run between Start and Finish: the browser calls Frame from its animation
+// frame, the desktop from the loop in Run.
+struct RunState {
+  GameHooks hooks;
+  std::unique_ptr<ScriptRunner> runner;
+  Uint64 last = 0;
+  long frame = 0;
+  int exitCode = 0;
+};
+RunState g_run;
 
 // "1280x720": two whole numbers of at most five digits and nothing else.
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -137,6 +147,17 @@ const AppOptions& Application::Options() { return g_options; }
 bool Application::Headless() { return g_options.headless; }
 
 int Application::Run(int argc, char** argv, const GameHooks& hooks) {
+  int started = Start(argc, argv, hooks);
+  if (started >= 0) return started;
+  while (Frame()) {
+  }
+  return Finish();
+}
+
+int Application::Start(int argc, char** argv, const GameHooks& hooks) {
+  g_run = RunState{};
+  g_run.hooks = hooks;
+  std::unique_ptr<ScriptRunner>& runner = g_run.runner;
   std::string error;
   if (!ParseOptions(argc, argv, g_options, error)) {
     std::fprintf(stderr, "pello: %s\n%s", error.c_str(), Usage().c_str());
@@ -163,7 +184,6 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   Assets::SetRoots(data.roots);
-  std::unique_ptr<ScriptRunner> runner;
   if (!o.script.empty()) {
     std::string text, why;
     if (!Script::ReadFile(o.script, text, why)) {
@@ -263,24 +283,42 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   // The first load activates at the end of the first frame.
   Engine::EndFrame();
 
-  Uint64 last = SDL_GetPerformanceCounter();
-  long frame = 0;
-  bool running = exitCode == 0;
-  while (running) {
+  g_run.last = SDL_GetPerformanceCounter();
+  g_run.exitCode = exitCode;
+  if (exitCode != 0) return Finish();
+  return -1;
+}
+
+bool Application::Frame() {
+  AppOptions& o = g_options;
+  std::unique_ptr<ScriptRunner>& runner = g_run.runner;
+  int& exitCode = g_run.exitCode;
+  long& frame = g_run.frame;
+  Uint64& last = g_run.last;
+  bool running = true;
+  {
+    // Events come in window coordinates; the renderer may draw more pixels
+    // than that (a high-density screen), and the game works in drawn pixels.
+    int ww = 0, wh = 0, rw = 0, rh = 0;
+    if (g_window) SDL_GetWindowSize(g_window, &ww, &wh);
+    SDL_GetRendererOutputSize(g_renderer, &rw, &rh);
+    const float sx = ww > 0 ? static_cast<float>(rw) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(rh) / static_cast<float>(wh) : 1.0f;
+    auto at = [&](int x, int y) { return Vec2{static_cast<float>(x) * sx, static_cast<float>(y) * sy}; };
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
         case SDL_QUIT: running = false; break;
         case SDL_MOUSEBUTTONDOWN:
           if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
-            Input::Press({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+            Input::Press(at(ev.button.x, ev.button.y));
           break;
         case SDL_MOUSEBUTTONUP:
           if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
-            Input::Release({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+            Input::Release(at(ev.button.x, ev.button.y));
           break;
         case SDL_MOUSEMOTION:
-          if (ev.motion.which != SDL_TOUCH_MOUSEID) Input::Move({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)});
+          if (ev.motion.which != SDL_TOUCH_MOUSEID) Input::Move(at(ev.motion.x, ev.motion.y));
           break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -298,7 +336,9 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         default: break;
       }
     }
-    if (!running) break;
+  }
+  if (!running) return false;
+  {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(g_renderer, &w, &h);
     View::SetScreenSize(w, h);
@@ -306,7 +346,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     if (runner && !runner->BeforeFrame()) {
       std::fprintf(stderr, "pello: %s\n", runner->Error().c_str());
       exitCode = 1;
-      break;
+      return false;
     }
     float dt;
     if (o.headless) {
@@ -340,6 +380,14 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     ++frame;
     if (lastFrame) running = false;
   }
+  return running;
+}
+
+int Application::Finish() {
+  AppOptions& o = g_options;
+  std::unique_ptr<ScriptRunner>& runner = g_run.runner;
+  int exitCode = g_run.exitCode;
+  const GameHooks& hooks = g_run.hooks;
   if (runner && exitCode == 0 && !runner->Error().empty()) {
     std::fprintf(stderr, "pello: %s\n", runner->Error().c_str());
     exitCode = 1;
@@ -360,6 +408,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   IMG_Quit();
   SDL_Quit();
   Storage::UnlockDataDir();
+  runner.reset();
   return exitCode;
 }
 
