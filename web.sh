@@ -64,13 +64,14 @@ for f in noto/NotoSans-Regular.ttf noto/NotoSans-Bold.ttf noto/NotoSansArabic-Re
          noto/NotoSansArabic-Bold.ttf nanum/NanumGothic.ttf nanum/NanumGothicBold.ttf; do
   FONTS+=(--preload "/usr/share/fonts/truetype/$f@/usr/share/fonts/truetype/$f")
 done
-PACKAGER=(python3 /usr/share/emscripten/tools/file_packager.py)
-"${PACKAGER[@]}" "$SITE/data/core.data" --preload "$STAGE/core@/pello" "${FONTS[@]}" \
-  --js-output="$SITE/data/core.js" >/dev/null
-for l in $LANGS; do
-  "${PACKAGER[@]}" "$SITE/data/lang-$l.data" --preload "$STAGE/lang-$l@/pello" \
-    --js-output="$SITE/data/lang-$l.js" >/dev/null
-done
+pack() {
+  local name=$1
+  shift
+  python3 /usr/share/emscripten/tools/file_packager.py "$SITE/data/$name.data" "$@" \
+    --js-output="$SITE/data/$name.js" > "$WEB/pack-$name.log" 2>&1 || { cat "$WEB/pack-$name.log"; exit 1; }
+}
+pack core --preload "$STAGE/core@/pello" "${FONTS[@]}"
+for l in $LANGS; do pack "lang-$l" --preload "$STAGE/lang-$l@/pello"; done
 
 # --- The game -------------------------------------------------------------------
 emcmake cmake -S . -B "$WEB" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

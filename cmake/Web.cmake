@@ -18,13 +18,13 @@ file(CREATE_LINK /usr/include/nlohmann "${PELLO_WEB_HOST_INCLUDE}/nlohmann" SYMB
 
 add_library(pello_web_libs INTERFACE)
 target_include_directories(pello_web_libs SYSTEM INTERFACE
-  "${PELLO_WEB_PREFIX}/include/SDL2" "${PELLO_WEB_PREFIX}/include" "${PELLO_WEB_HOST_INCLUDE}")
+  "${CMAKE_SOURCE_DIR}/cmake/web-include" "${PELLO_WEB_PREFIX}/include/SDL2" "${PELLO_WEB_PREFIX}/include" "${PELLO_WEB_HOST_INCLUDE}")
 # Order matters for static archives: users before what they use.
 foreach(lib SDL2_ttf harfbuzz freetype SDL2_image box2d vorbisfile vorbis ogg SDL2)
   target_link_libraries(pello_web_libs INTERFACE "${PELLO_WEB_PREFIX}/lib/lib${lib}.a")
 endforeach()
 # The game uses exceptions; SDL's own emscripten code replaces emscripten's SDL 1 library.
-target_compile_options(pello_web_libs INTERFACE -fexceptions -sUSE_SDL=0)
+target_compile_options(pello_web_libs INTERFACE -fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
 target_link_options(pello_web_libs INTERFACE -fexceptions -sUSE_SDL=0)
 
 set(PELLO_VERSION_DEFINE "PELLO_VERSION=\"${PROJECT_VERSION}\"")

@@ -89,6 +89,11 @@ CMAKE_COMMON=(
   -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX"
   -DCMAKE_POLICY_DEFAULT_CMP0074=NEW -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
+  # Configure checks that run a test program (type sizes) run it in node. This
+  # emscripten's output reads its .wasm with fetch() when there is one, which
+  # node 18 and later have but cannot use on a file path: node without it.
+  # (emcmake's own default adds a threads flag newer node refuses.)
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch"
   "-DCMAKE_C_FLAGS=-O2" "-DCMAKE_CXX_FLAGS=-O2"
 )
 export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig:$PREFIX/share/pkgconfig"
