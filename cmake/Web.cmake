@@ -52,5 +52,8 @@ target_link_options(pello PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_pello_dump,_pello_world_to_screen
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  # SDL's emscripten code calls two library functions of emscripten's (named
+  # in a file: their names begin with a dollar sign).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
   "--pre-js=${CMAKE_SOURCE_DIR}/web/pre.js")
 set_property(TARGET pello APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/pre.js")

@@ -48,6 +48,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pello_world_to_screen(float x, float
 }
 
 int main(int argc, char** argv) {
+  EM_ASM({ Module.pelloMainAt = performance.now(); });
   engine::GameHooks hooks;
   hooks.name = "Pello";
   hooks.setup = [](const engine::AppOptions&) { HubDump::Register(); };
@@ -65,7 +66,10 @@ int main(int argc, char** argv) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(engine::Application::Renderer(), &info) == 0)
     EM_ASM({ Module.pelloRenderer = UTF8ToString($0); }, info.name);
-  EM_ASM({ if (Module.pelloStarted) Module.pelloStarted(); });
+  EM_ASM({
+    Module.pelloStartedAt = performance.now();
+    if (Module.pelloStarted) Module.pelloStarted();
+  });
   emscripten_set_main_loop(OneFrame, 0, 1);
   return 0;
 }
