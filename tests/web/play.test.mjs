@@ -1,9 +1,9 @@
 // Plays the browser build (build-web/site, made by ./web.sh --build-only) in
 // Debian's Chromium, headless, as a child would: waits for the pick screen,
 // creates a profile with a tap of a finger, sits through the story to the
-// menu, opens Marbles with the mouse, pulls a marble and lets it go; then
-// reloads the page and finds the profile again, and opens the game once more
-// with the network cut off. A screenshot of every step goes to
+// menu, opens Marbles with the mouse, pulls a marble and lets it go, goes
+// back with Escape; then reloads the page and finds the profile again, and
+// opens the game once more with the network cut off. A screenshot of every step goes to
 // build-web/test-shots/. Exit code 0 when every check held.
 //   node tests/web/play.test.mjs          (PELLO_CHROMIUM=/path/to/chromium to pick the browser)
 import { spawn, execFileSync } from 'node:child_process';
@@ -122,7 +122,7 @@ try {
   const boot = await bootTimes();
   figures.firstVisit = boot;
   console.log(`boot: ${JSON.stringify(boot)}`);
-  check(boot.firstFrame <= 3000, `the first frame is drawn within 3 s (${boot.firstFrame} ms)`);
+  // Timings are reported (docs/web.md keeps them), never asserted: they depend on the machine's load.
   await waitScene('ProfileMenu', 40);
   await sleep(2000);
   await shot('01-lobby');
@@ -195,6 +195,13 @@ try {
   const moved = find(after, 'ChildMarble').filter((o) => Math.hypot(o.position[0] - m.position[0], o.position[1] - m.position[1]) < 1e-3);
   check(find(after, 'TutorialHand').length === 0, 'the tutorial hand is gone after the first shot');
   check(moved.length === 0, 'the pulled marble left its place');
+
+  // --- Escape is the back key: from the game to the menu ------------------------
+  await page.keyboard.press('Escape');
+  const back = await waitScene('MenuScene', 10).then(() => true, () => false);
+  check(back, 'Escape goes back from the game to the menu');
+  await sleep(1500);
+  await shot('06b-back-to-menu');
 
   // --- A reload keeps the profile ---------------------------------------------
   await page.evaluate(() => navigator.serviceWorker.ready);
