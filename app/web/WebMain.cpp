@@ -12,6 +12,7 @@
 #include "platform/automation/Dump.h"
 #include "platform/core/Application.h"
 #include "platform/core/View.h"
+#include "platform/device/Device.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
 
@@ -19,7 +20,15 @@ namespace {
 long g_frames = 0;
 
 void OneFrame() {
-  if (engine::Application::Frame()) {
+  bool going = engine::Application::Frame();
+  // Back on the menu closes the desktop game; a page cannot close itself and a
+  // child pressing back once too often must not be left with a frozen picture,
+  // so in the browser the game stays where it is.
+  if (!going && engine::Device::QuitRequested()) {
+    engine::Device::ResetQuit();
+    going = true;
+  }
+  if (going) {
     // The page shows its loading bar until the first frame is drawn.
     if (++g_frames == 1) EM_ASM({ Module.pelloFirstFrame = performance.now(); });
     EM_ASM({ Module.pelloFrames = $0; }, g_frames);

@@ -202,6 +202,14 @@ try {
   check(back, 'Escape goes back from the game to the menu');
   await sleep(1500);
   await shot('06b-back-to-menu');
+  // Back on the menu closes the desktop game; the page stays and keeps drawing.
+  const framesBefore = await page.evaluate(() => Module.pelloFrames);
+  await page.keyboard.press('Escape');
+  await sleep(1500);
+  const stay = await dump();
+  const framesAfter = await page.evaluate(() => Module.pelloFrames);
+  check(stay.activeScene === 'MenuScene' && framesAfter > framesBefore + 10,
+    `Escape on the menu leaves the game running (${stay.activeScene}, ${framesAfter - framesBefore} frames)`);
 
   // --- A reload keeps the profile ---------------------------------------------
   await page.evaluate(() => navigator.serviceWorker.ready);
