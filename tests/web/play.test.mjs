@@ -234,6 +234,28 @@ try {
   await shot('08-offline');
   const off = await dump();
   check(off.save.LastProfile === 'Mina', `offline the game opens with Mina's profile (${off.save.LastProfile})`);
+
+  // --- A tablet's screen: two drawn pixels to a CSS pixel ----------------------
+  // The canvas draws at the screen's density and a finger's CSS position lands
+  // on the drawn pixel under it: Mina on the pick screen takes the tap.
+  const cdp = await browser.newCDPSession(page);
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 2, mobile: false });
+  await page.reload();
+  await bootTimes();
+  await waitScene('ProfileMenu', 40);
+  await sleep(2500);
+  const dense = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(dense[0] === 2560 && dense[1] === 1440, `at two pixels a point the canvas draws ${dense}`);
+  const [dx, dy] = await toScreen(-1.4, -1.0);
+  await page.mouse.move(dx / 2, dy / 2);
+  await page.mouse.down();
+  await sleep(120);
+  await page.mouse.up();
+  const picked = await waitScene('MenuScene', 15).then(() => true, () => false);
+  await sleep(1000);
+  await shot('09-dense-menu');
+  check(picked && (await dump()).profile.character === 'Mina', 'at two pixels a point a tap on Mina picks her');
+
   const errors = log.filter((l) => /pageerror|Could not|Missing|failed/i.test(l));
   check(errors.length === 0, `no errors in the page's log${errors.length ? ': ' + errors.slice(0, 5).join(' | ') : ''}`);
 } catch (e) {
