@@ -33,6 +33,16 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_surface = nullptr;
 AppOptions g_options;
+// The run between Start and Finish: the browser calls Frame from its animation
+// frame, the desktop from the loop in Run.
+struct RunState {
+  GameHooks hooks;
+  std::unique_ptr<ScriptRunner> runner;
+  Uint64 last = 0;
+  long frame = 0;
+  int exitCode = 0;
+};
+RunState g_run;
 
 // "1280x720": two whole numbers of at most five digits and nothing else.
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -139,6 +149,17 @@ const AppOptions& Application::Options() { return g_options; }
 bool Application::Headless() { return g_options.headless; }
 
 int Application::Run(int argc, char** argv, const GameHooks& hooks) {
+  int started = Start(argc, argv, hooks);
+  if (started >= 0) return started;
+  while (Frame()) {
+  }
+  return Finish();
+}
+
+int Application::Start(int argc, char** argv, const GameHooks& hooks) {
+  g_run = RunState{};
+  g_run.hooks = hooks;
+  std::unique_ptr<ScriptRunner>& runner = g_run.runner;
   std::string error;
   if (!ParseOptions(argc, argv, g_options, error)) {
     std::fprintf(stderr, "pello: %s\n%s", error.c_str(), Usage().c_str());
@@ -165,7 +186,6 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   Assets::SetRoots(data.roots);
-  std::unique_ptr<ScriptRunner> runner;
   if (!o.script.empty()) {
     std::string text, why;
     if (!Script::ReadFile(o.script, text, why)) {
@@ -265,10 +285,21 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   // The first load activates at the end of the first frame.
   Engine::EndFrame();
 
-  Uint64 last = SDL_GetPerformanceCounter();
-  long frame = 0;
-  bool running = exitCode == 0;
-  while (running) {
+  g_run.last = SDL_GetPerformanceCounter();
+  g_run.exitCode = exitCode;
+  if (exitCode != 0) return Finish();
+  return -1;
+}
+
+bool Application::Frame() {
+  AppOptions& o = g_options;
+  std::unique_ptr<ScriptRunner>& runner = g_run.runner;
+  int& exitCode = g_run.exitCode;
+  long& frame = g_run.frame;
+  Uint64& last = g_run.last;
+  bool running = true;
+  {
+    // Input points are scaled to drawn pixels (high-density screens) in the translation.
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
@@ -276,7 +307,9 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         default: SdlInput::Translate(ev); break;
       }
     }
-    if (!running) break;
+  }
+  if (!running) return false;
+  {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(g_renderer, &w, &h);
     View::SetScreenSize(w, h);
@@ -284,7 +317,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     if (runner && !runner->BeforeFrame()) {
       std::fprintf(stderr, "pello: %s\n", runner->Error().c_str());
       exitCode = 1;
-      break;
+      return false;
     }
     float dt;
     if (o.headless) {
@@ -318,6 +351,14 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     ++frame;
     if (lastFrame) running = false;
   }
+  return running;
+}
+
+int Application::Finish() {
+  AppOptions& o = g_options;
+  std::unique_ptr<ScriptRunner>& runner = g_run.runner;
+  int exitCode = g_run.exitCode;
+  const GameHooks& hooks = g_run.hooks;
   if (runner && exitCode == 0 && !runner->Error().empty()) {
     std::fprintf(stderr, "pello: %s\n", runner->Error().c_str());
     exitCode = 1;
@@ -340,6 +381,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
   IMG_Quit();
   SDL_Quit();
   Storage::UnlockDataDir();
+  runner.reset();
   return exitCode;
 }
 

@@ -43,6 +43,14 @@ class Application {
   static bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error);
   static std::string Usage();
   static int Run(int argc, char** argv, const GameHooks& hooks);
+  // Run in three parts, for a host that drives the frame itself (the browser's
+  // animation frame): Start does everything up to the first frame and gives -1
+  // to go on (or the exit code when the run is already over), Frame runs one
+  // frame and gives false when the run is over, Finish closes everything and
+  // gives the exit code.
+  static int Start(int argc, char** argv, const GameHooks& hooks);
+  static bool Frame();
+  static int Finish();
 
   static SDL_Renderer* Renderer();
   static SDL_Window* Window();

@@ -24,6 +24,7 @@ fs::path& Dir() {
 }
 
 long g_writes = 0;
+std::function<void()> g_afterWrite;
 int g_lockFd = -1;
 fs::path g_lockedDir;
 
@@ -111,8 +112,11 @@ bool Storage::WriteAtomicQuiet(const fs::path& file, const std::vector<unsigned 
     if (::fsync(dfd) != 0) warning = "could not sync the folder of " + file.string() + ": " + std::strerror(errno);
     ::close(dfd);
   }
+  if (g_afterWrite) g_afterWrite();
   return true;
 }
+
+void Storage::SetAfterWrite(std::function<void()> done) { g_afterWrite = std::move(done); }
 
 bool Storage::WriteAtomic(const fs::path& file, const std::vector<unsigned char>& bytes) {
   std::string error, warning;

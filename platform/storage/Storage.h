@@ -1,6 +1,7 @@
 #pragma once
 // The app's private data folder and safe file writes.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class Storage {
   // place) but is reported in `warning`.
   static bool WriteAtomicQuiet(const std::filesystem::path& file, const std::vector<unsigned char>& bytes,
                                std::string& error, std::string& warning);
+  // Called after every file WriteAtomic has put in place (the browser copies
+  // its save folder to persistent storage then); empty to stop.
+  static void SetAfterWrite(std::function<void()> done);
   // How many files WriteAtomic has replaced since the process started.
   static long WriteCount();
 

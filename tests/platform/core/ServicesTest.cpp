@@ -71,6 +71,28 @@ TEST(Storage, AtomicWriteSurvivesAKilledWriter) {
   fs::remove_all(dir);
 }
 
+// The browser copies its save folder to persistent storage when told a save
+// is in place: told once for every file put in place, never for a write that
+// failed (the copy would keep nothing new) and not while no one listens.
+TEST(Storage, TheAfterWriteHookRunsOnceForEachFilePutInPlace) {
+  fs::path dir = fs::temp_directory_path() / ("pello-afterwrite-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  int told = 0;
+  Storage::SetAfterWrite([&] { ++told; });
+  EXPECT_TRUE(Storage::WriteAtomic(dir / "a.bin", std::string("one")));
+  EXPECT_TRUE(Storage::WriteAtomic(dir / "a.bin", std::string("two")));
+  EXPECT_EQ(told, 2);
+  std::string error, warning;
+  // A folder in the file's place: the rename fails.
+  fs::create_directories(dir / "taken" / "inside");
+  EXPECT_FALSE(Storage::WriteAtomicQuiet(dir / "taken", {1, 2, 3}, error, warning));
+  EXPECT_EQ(told, 2) << "a failed write tells no one";
+  Storage::SetAfterWrite(nullptr);
+  EXPECT_TRUE(Storage::WriteAtomic(dir / "a.bin", std::string("three")));
+  EXPECT_EQ(told, 2);
+  fs::remove_all(dir);
+}
+
 TEST(Device, LanguageAndCultureFromTheLocale) {
   struct Case {
     const char* locale;
