@@ -16,6 +16,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -37,7 +38,7 @@ void RaceFrames(benchmark::State& state, bool draw) {
   auto data = std::filesystem::temp_directory_path() / "pello-camelrace-bench";
   std::filesystem::create_directories(data);
   engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Physics::Reset();
   engine::Random::Seed(3);
   engine::SceneFile::RegisterLoader();
@@ -68,7 +69,7 @@ void RaceFrames(benchmark::State& state, bool draw) {
     balls += n;
   }
   state.counters["ballsInFlight"] = benchmark::Counter(balls, benchmark::Counter::kAvgIterations);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   if (draw) {
     engine::RenderSystem::Instance().ForgetRenderer();
     engine::SoftCanvas::Detach(renderer);

@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -36,7 +37,7 @@ DrawingTheWay::Controller* Load(SDL_Renderer* renderer = nullptr) {
   auto data = std::filesystem::temp_directory_path() / "pello-drawtheway-bench";
   std::filesystem::create_directories(data);
   engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Physics::Reset();
   engine::Random::Seed(3);
   engine::SceneFile::RegisterLoader();
@@ -83,7 +84,7 @@ void BM_DrawTheWayStrokeRelease(benchmark::State& state) {
     if (auto* col = surface->_lines[0]->GetComponentInChildren<engine::PolygonCollider>()) pieces = col->PathCount();
   state.counters["units"] = drawn;
   state.counters["fixtures"] = pieces;
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_DrawTheWayStrokeRelease)->Unit(benchmark::kMicrosecond)->Iterations(40)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -131,7 +132,7 @@ void RollingFrames(benchmark::State& state, bool draw) {
     rolling += c->_travelling ? 1 : 0;
   }
   state.counters["rollingFrames"] = rolling;
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   if (draw) {
     engine::RenderSystem::Instance().ForgetRenderer();
     engine::SoftCanvas::Detach(renderer);

@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
@@ -52,7 +53,7 @@ void Load(const std::string& scene, SDL_Renderer* renderer = nullptr) {
   auto data = std::filesystem::temp_directory_path() / "pello-maze-bench";
   std::filesystem::create_directories(data);
   engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Physics::Reset();
   engine::Random::Seed(2);
   engine::SceneFile::RegisterLoader();
@@ -128,7 +129,7 @@ void BM_PacmanFrame(benchmark::State& state) {
   }
   state.counters["marbles"] = static_cast<double>(marbles);
   engine::Input::Reset();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_PacmanFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -159,7 +160,7 @@ void BM_CircularMazeFrame(benchmark::State& state) {
     engine::Engine::Frame(kFrame);
   }
   engine::Input::Reset();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_CircularMazeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -187,7 +188,7 @@ void DrawWhilePlaying(benchmark::State& state, Setup setup, Step step) {
     }
   }
   engine::Input::Reset();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::RenderSystem::Instance().ForgetRenderer();
   engine::SoftCanvas::Detach(renderer);
   SDL_DestroyRenderer(renderer);

@@ -18,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -31,7 +32,7 @@ Penalty::Controller* LoadGame(SDL_Renderer* r) {
   auto data = std::filesystem::temp_directory_path() / "pello-penalty-bench";
   std::filesystem::create_directories(data);
   engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Random::Seed(3);
   engine::SceneFile::RegisterLoader();
   engine::SceneManager::RegisterFolder("scenes");
@@ -79,7 +80,7 @@ void BM_PenaltyFrame(benchmark::State& state) {
   state.counters["scale"] = scale;
   state.counters["saves"] = c->CurrentLevel;
   state.counters["goals"] = c->_fails;
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_PenaltyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -101,7 +102,7 @@ void BM_PenaltyDraw(benchmark::State& state) {
       engine::Engine::Draw(renderer);
     }
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::RenderSystem::Instance().ForgetRenderer();
   engine::SoftCanvas::Detach(renderer);
   SDL_DestroyRenderer(renderer);

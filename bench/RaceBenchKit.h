@@ -16,6 +16,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -29,7 +30,7 @@ inline void LoadScene(const std::string& name, unsigned seed) {
   auto data = std::filesystem::temp_directory_path() / "pello-race-bench";
   std::filesystem::create_directories(data);
   engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Random::Seed(seed);
   engine::SceneFile::RegisterLoader();
   engine::SceneManager::RegisterFolder("scenes");

@@ -26,6 +26,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -46,7 +47,7 @@ struct Screen {
     View::SetScreenSize(1280, 720);
   }
   ~Screen() {
-    Engine::Reset();
+    engine::Runtime::Restart();
     RenderSystem::Instance().ForgetRenderer();
     SoftCanvas::Detach(renderer);
     SDL_DestroyRenderer(renderer);
@@ -58,7 +59,7 @@ void Load(const char* scene, SDL_Renderer* r) {
   auto data = std::filesystem::temp_directory_path() / "pello-races-bench";
   std::filesystem::create_directories(data);
   Storage::SetDataDir(data);
-  Engine::Reset();
+  engine::Runtime::Restart();
   Random::Seed(5);
   SceneFile::RegisterLoader();
   SceneManager::RegisterFolder("scenes");

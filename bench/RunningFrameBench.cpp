@@ -20,6 +20,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
@@ -34,7 +35,7 @@ Running::Controller* LoadRace(SDL_Renderer* r) {
   auto data = std::filesystem::temp_directory_path() / "pello-running-bench";
   std::filesystem::create_directories(data);
   engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Physics::Reset();
   engine::Random::Seed(3);
   engine::SceneFile::RegisterLoader();
@@ -91,7 +92,7 @@ void BM_RunningFrame(benchmark::State& state) {
   for (auto _ : state) Fly(c, frame++, nullptr);
   state.counters["segments"] = c->LiveSegments();
   state.counters["items"] = CountItems();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -115,7 +116,7 @@ void BM_RunningDraw(benchmark::State& state) {
     }
     state.counters["items"] = CountItems();
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::RenderSystem::Instance().ForgetRenderer();
   engine::SoftCanvas::Detach(renderer);
   SDL_DestroyRenderer(renderer);

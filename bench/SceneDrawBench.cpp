@@ -18,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -35,7 +36,7 @@ void DrawScene(benchmark::State& state, const std::string& name, bool engineBlit
   auto data = std::filesystem::temp_directory_path() / "pello-scene-bench";
   std::filesystem::create_directories(data);
   Storage::SetDataDir(data);
-  Engine::Reset();
+  engine::Runtime::Restart();
   Random::Seed(1);
   SceneFile::RegisterLoader();
   SceneManager::RegisterFolder("scenes");
@@ -51,7 +52,7 @@ void DrawScene(benchmark::State& state, const std::string& name, bool engineBlit
     Engine::EndFrame();
     state.ResumeTiming();
   }
-  Engine::Reset();
+  engine::Runtime::Restart();
   RenderSystem::Instance().ForgetRenderer();
   SoftCanvas::Detach(renderer);
   SDL_DestroyRenderer(renderer);

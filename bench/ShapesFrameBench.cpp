@@ -24,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -39,7 +40,7 @@ Shapes::Controller* LoadTracing(SDL_Renderer* renderer) {
   auto data = std::filesystem::temp_directory_path() / "pello-shapes-bench";
   std::filesystem::create_directories(data);
   engine::Storage::SetDataDir(data);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Random::Seed(4);
   engine::SceneFile::RegisterLoader();
   engine::SceneManager::RegisterFolder("scenes");
@@ -101,7 +102,7 @@ void BM_ShapesFrameTracing(benchmark::State& state) {
   state.counters["corners"] = static_cast<double>(c->shapeDrawer->Points().size());
   state.counters["trail"] = c->shapeDrawer->_trail ? c->shapeDrawer->_trail->PositionCount() : -1;
   state.counters["objects"] = static_cast<double>(engine::World::Get().ObjectCount());
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_ShapesFrameTracing)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -125,7 +126,7 @@ void BM_ShapesDrawTracing(benchmark::State& state) {
       engine::Engine::Draw(renderer);
     }
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::RenderSystem::Instance().ForgetRenderer();
   engine::SoftCanvas::Detach(renderer);
   SDL_DestroyRenderer(renderer);

@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 
@@ -16,14 +17,7 @@ void DebugRect::Fields(FieldList& f) {
 void DebugRect::OnEnable() { DebugRectSystem::Instance().Add(this); }
 void DebugRect::OnDisable() { DebugRectSystem::Instance().Remove(this); }
 
-DebugRectSystem& DebugRectSystem::Instance() {
-  static DebugRectSystem* s = [] {
-    auto* sys = new DebugRectSystem();
-    Systems::Add(sys);
-    return sys;
-  }();
-  return *s;
-}
+DebugRectSystem& DebugRectSystem::Instance() { return Runtime::Current().DebugRects(); }
 
 void DebugRectSystem::Remove(DebugRect* r) { rects_.erase(std::remove(rects_.begin(), rects_.end(), r), rects_.end()); }
 

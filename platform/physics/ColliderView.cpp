@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
 #include "platform/physics/Collider.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 
@@ -34,14 +35,7 @@ void ColliderView::Fields(FieldList& f) { f.Add("color", &ColliderView::color).A
 void ColliderView::OnEnable() { ColliderViewSystem::Instance().Add(this); }
 void ColliderView::OnDisable() { ColliderViewSystem::Instance().Remove(this); }
 
-ColliderViewSystem& ColliderViewSystem::Instance() {
-  static ColliderViewSystem* s = [] {
-    auto* sys = new ColliderViewSystem();
-    Systems::Add(sys);
-    return sys;
-  }();
-  return *s;
-}
+ColliderViewSystem& ColliderViewSystem::Instance() { return Runtime::Current().ColliderViews(); }
 
 void ColliderViewSystem::Remove(ColliderView* v) { views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end()); }
 

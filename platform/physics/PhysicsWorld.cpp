@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 
 namespace engine {
@@ -33,15 +34,7 @@ const bool kSettingsRegistered = [] {
 }();
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Instance() {
-  // Never destroyed: components may leave the world during static destruction.
-  static PhysicsWorld* w = [] {
-    auto* pw = new PhysicsWorld();
-    Systems::Add(pw);
-    return pw;
-  }();
-  return *w;
-}
+PhysicsWorld& PhysicsWorld::Instance() { return Runtime::Current().Physics(); }
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{Physics::kDefaultGravity.x, Physics::kDefaultGravity.y})) {
   (void)kSettingsRegistered;

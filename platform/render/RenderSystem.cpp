@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/core/DebugRect.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
 #include "platform/render/Camera.h"
@@ -15,18 +14,11 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 
-RenderSystem& RenderSystem::Instance() {
-  static RenderSystem* s = [] {
-    DebugRectSystem::Instance();  // the flat debug shapes stay under the art
-    auto* sys = new RenderSystem();
-    Systems::Add(sys);
-    return sys;
-  }();
-  return *s;
-}
+RenderSystem& RenderSystem::Instance() { return Runtime::Current().Render(); }
 
 void RenderSystem::Add(Renderer* r) { renderers_.push_back(r); }
 void RenderSystem::Remove(Renderer* r) { renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), r), renderers_.end()); }

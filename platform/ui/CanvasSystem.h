@@ -30,7 +30,8 @@ class CanvasSystem : public EngineSystem {
   void Draw(SDL_Renderer* renderer) override;
 
  private:
-  CanvasSystem() = default;
+  friend class Runtime;
+  CanvasSystem();
   std::vector<Canvas*> canvases_;
 };
 
