@@ -19,6 +19,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/SoftCanvas.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"

@@ -19,7 +19,7 @@ class Engine {
  public:
   // Steps 1 to 5 with this frame's real time.
   static void Simulate(float realDelta);
-  // Step 6 (no-op without a renderer).
+  // Step 6 (no-op without a renderer); the runtime's Draw takes a DrawTarget.
   static void Draw(SDL_Renderer* renderer);
   // Step 7.
   static void EndFrame();

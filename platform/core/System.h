@@ -2,7 +2,7 @@
 // Engine modules (physics, drawing, the interface, audio) hook into the frame
 // here; the runtime owns them and runs them in its fixed order.
 
-struct SDL_Renderer;
+#include "platform/core/DrawTarget.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ class EngineSystem {
   // After the late hooks: pose what follows others, mix what plays.
   virtual void LateUpdate(float dt) {}
   // Drawing, in the runtime's order of systems.
-  virtual void Draw(SDL_Renderer* renderer) {}
+  virtual void Draw(DrawTarget target) {}
   // After destruction and scene activation.
   virtual void EndFrame() {}
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/runtime/Runtime.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ ColliderViewSystem& ColliderViewSystem::Instance() { return Runtime::Current().C
 
 void ColliderViewSystem::Remove(ColliderView* v) { views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end()); }
 
-void ColliderViewSystem::Draw(SDL_Renderer* renderer) {
+void ColliderViewSystem::Draw(DrawTarget target) {
+  SDL_Renderer* renderer = SdlRendererOf(target);
   std::vector<ColliderView*> sorted = views_;
   std::stable_sort(sorted.begin(), sorted.end(), [](ColliderView* a, ColliderView* b) { return a->order < b->order; });
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Check.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -62,6 +63,8 @@ void PhysicsWorld::Remove(Collider* c) {
   colliders_[c->index_] = colliders_.back();
   colliders_[c->index_]->index_ = c->index_;
   colliders_.pop_back();
+  ENGINE_CHECK(c->index_ >= colliders_.size() || colliders_[c->index_]->index_ == c->index_,
+               "a collider's index is its place in the live list");
 }
 
 void PhysicsWorld::Sync() {

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/core/Check.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/SoftCanvas.h"
 #include "platform/render/SoftSource.h"
 #include "platform/render/SortingGroup.h"
@@ -62,6 +64,7 @@ std::vector<Renderer*> RenderSystem::DrawOrder() const {
   std::vector<Renderer*> out;
   out.reserve(keyed.size());
   for (auto& k : keyed) out.push_back(k.second);
+  ENGINE_CHECK(out.size() == renderers_.size(), "the draw order holds every renderer");
   return out;
 }
 
@@ -113,7 +116,8 @@ const std::vector<SpriteMask*>& RenderSystem::MasksOf(const std::string& group) 
   return groupMasks_;
 }
 
-void RenderSystem::Draw(SDL_Renderer* renderer) {
+void RenderSystem::Draw(DrawTarget target) {
+  SDL_Renderer* renderer = SdlRendererOf(target);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   if (renderer != lastRenderer_) {

@@ -36,7 +36,7 @@ class RenderSystem : public EngineSystem {
   void ForgetRenderer();
 
   void LateUpdate(float dt) override;
-  void Draw(SDL_Renderer* renderer) override;
+  void Draw(DrawTarget target) override;
 
  private:
   friend class Runtime;

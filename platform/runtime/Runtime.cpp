@@ -12,6 +12,7 @@
 #include "platform/automation/Screenshot.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/Check.h"
 #include "platform/core/DebugRect.h"
 #include "platform/core/System.h"
 #include "platform/core/View.h"
@@ -24,6 +25,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/routine/Routine.h"
 #include "platform/runtime/Display.h"
 #include "platform/scene/SceneFile.h"
@@ -94,6 +96,7 @@ void Runtime::Teardown() {
   // hooks find their systems.
   Routines::StopAll();
   world_->Clear();
+  ENGINE_CHECK(world_->ObjectCount() == 0 && Routines::Count() == 0, "a cleared runtime holds no object and no routine");
   SceneManager::Reset();
   for (auto it = stateOrder_.rbegin(); it != stateOrder_.rend(); ++it) states_[*it].reset();
   stateOrder_.clear();
@@ -128,6 +131,7 @@ void Runtime::Restart() {
 // ---- the frame --------------------------------------------------------------
 
 void Runtime::Simulate(float realDelta) {
+  ENGINE_CHECK(!Time::InFixedStep(), "a frame starts outside the fixed steps");
   World& w = *world_;
   Time::BeginFrame(realDelta);
   PointerRouter::Route();
@@ -152,12 +156,13 @@ void Runtime::Simulate(float realDelta) {
   for (EngineSystem* s : systems_) s->LateUpdate(Time::DeltaTime());
 }
 
-void Runtime::Draw(SDL_Renderer* r) {
+void Runtime::Draw(DrawTarget target) {
+  SDL_Renderer* r = SdlRendererOf(target);
   if (!r) return;
   auto b = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
   SDL_SetRenderDrawColor(r, b(clearColor_.r), b(clearColor_.g), b(clearColor_.b), 255);
   SDL_RenderClear(r);
-  for (EngineSystem* s : systems_) s->Draw(r);
+  for (EngineSystem* s : systems_) s->Draw(target);
 }
 
 void Runtime::EndFrame() {
@@ -294,7 +299,7 @@ bool Runtime::Iterate() {
   bool draw = !o.headless || o.drawEvery <= 1 || h.frame % o.drawEvery == 0 || lastFrame ||
               (runner && runner->WantsPicture());
   SDL_Renderer* renderer = h.display.Renderer();
-  if (draw) Draw(renderer);
+  if (draw) Draw(DrawTarget(renderer));
   if (runner) runner->AfterDraw(renderer);
   if (lastFrame && !o.screenshot.empty() && !Screenshot::Save(renderer, o.screenshot)) {
     std::fprintf(stderr, "pello: could not write the screenshot %s\n", o.screenshot.c_str());

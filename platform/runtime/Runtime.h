@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DrawTarget.h"
 #include "platform/core/Math.h"
 #include "platform/runtime/Options.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 
@@ -63,7 +62,7 @@ class Runtime {
 
   // The frame itself, without a display (tests step it by hand).
   void Simulate(float realDelta);
-  void Draw(SDL_Renderer* renderer);
+  void Draw(DrawTarget target);
   void EndFrame();
 
   // What the runtime owns.

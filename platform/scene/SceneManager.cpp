@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/asset/Assets.h"
+#include "platform/core/Check.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneFile.h"
@@ -129,6 +130,7 @@ void SceneManager::Process() {
     auto op = q.front();
     if (!op->allowSceneActivation || op->requestFrame_ >= Time::FrameCount()) break;
     q.erase(q.begin());
+    ENGINE_CHECK(!op->failed && (op->data_ || op->builder_), "an activated load was read or is built in code");
     World& w = World::Get();
     if (op->mode == LoadSceneMode::Single) {
       w.DestroyAllButPersistent();

@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/Sprite.h"
 #include "platform/tilemap/TileMap.h"
 
@@ -28,7 +29,7 @@ void TileMapRenderer::Draw(const RenderContext& ctx) {
                     static_cast<Uint8>(std::lround(Clamp01(color.g) * 255)),
                     static_cast<Uint8>(std::lround(Clamp01(color.b) * 255)),
                     static_cast<Uint8>(std::lround(Clamp01(color.a) * 255))};
-  const SDL_BlendMode mode = ctx.Blend(SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode mode = ToSdlBlend(ctx.Blend(BlendMode::Normal));
   // One texture per legend entry for the whole pass.
   struct Tex {
     SDL_Texture* tex = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/core/View.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -125,7 +126,8 @@ void CanvasSystem::LateUpdate(float) { Refresh(); }
 
 void CanvasSystem::DrawTree(Canvas& c, const UiContext& ctx) { DrawPass(c.object(), ctx, {}, false); }
 
-void CanvasSystem::Draw(SDL_Renderer* renderer) {
+void CanvasSystem::Draw(DrawTarget target) {
+  SDL_Renderer* renderer = SdlRendererOf(target);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   if (w != View::ScreenWidth() || h != View::ScreenHeight()) View::SetScreenSize(w, h);

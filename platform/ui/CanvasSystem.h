@@ -27,7 +27,7 @@ class CanvasSystem : public EngineSystem {
   static void DrawTree(Canvas& c, const UiContext& ctx);
 
   void LateUpdate(float dt) override;
-  void Draw(SDL_Renderer* renderer) override;
+  void Draw(DrawTarget target) override;
 
  private:
   friend class Runtime;

@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
