@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/core/View.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvent.h"
@@ -76,7 +77,7 @@ TEST_F(DestroyedUnderFingerTest, PressDragAndReleaseOverAGoneColliderAreSafe) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Engine::Reset();
+    engine::Runtime::Restart();
     engine::Physics::Reset();
     engine::Object* o = Target(c.childCollider);
     engine::Object* shape = c.childCollider ? o->Children().front() : o;
