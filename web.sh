@@ -6,7 +6,7 @@
 # Everything it uses comes from Debian: the emscripten package, the libraries
 # built from Debian's source packages (scripts/web-deps.sh), Debian's fonts,
 # and the game's generated sounds and narration from the desktop build's tools
-# (made in build/, as ./test.sh does), turned into Ogg Vorbis with sox.
+# (made in build/, as ./test.sh does), already Ogg Vorbis.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -29,20 +29,8 @@ fi
 cmake --build build --parallel "$JOBS" --target pello_sounds pello_narration pello_voices pello_icon_files
 GEN="$ROOT/build/generated-assets"
 
-# --- Sounds as Ogg Vorbis: a tenth of the WAV's size ------------------------------
-OGG="$WEB/ogg"
-mkdir -p "$OGG"
-export OGG GEN
-(cd "$GEN" && find . -name '*.wav' -print0) | xargs -0 -P "$JOBS" -I{} sh -c '
-  in="$GEN/$1"; out="$OGG/${1%.wav}.ogg"
-  [ "$out" -nt "$in" ] && exit 0
-  mkdir -p "$(dirname "$out")"
-  case "$1" in ./Music/*) q=4 ;; ./Sounds/*) q=3 ;; *) q=1 ;; esac
-  sox "$in" -C "$q" "$out.tmp.ogg" && mv "$out.tmp.ogg" "$out"' _ {}
-# Clips no longer generated leave the copy too.
-(cd "$OGG" && find . -name '*.ogg') | while read -r f; do
-  [ -f "$GEN/${f%.ogg}.wav" ] || rm -f "$OGG/$f"
-done
+# --- Sounds: the desktop build already writes them as Ogg Vorbis -----------------
+OGG="$GEN"
 
 # --- The data packages: the boot one, and one per language's spoken clips --------
 LANGS=$(cd "$GEN/Narrations" && ls -d */ | tr -d /)
