@@ -41,6 +41,9 @@ list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
 list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/app/web/.*")
 add_library(pello_game OBJECT ${GAME_SOURCES})
 target_link_libraries(pello_game PUBLIC pello_platform)
+# The games' enumeration and table, written from assets/games.json as for the desktop.
+include(${CMAKE_SOURCE_DIR}/playerdata/GameTable.cmake)
+target_include_directories(pello_game PUBLIC ${PELLO_GAME_TABLE_DIR})
 
 add_executable(pello ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp)
 target_link_libraries(pello PRIVATE pello_game pello_platform)
