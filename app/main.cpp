@@ -1,9 +1,10 @@
 #include "app/hub/HubDump.h"
 #include "app/hub/Splash.h"
-#include "platform/core/Application.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 
 int main(int argc, char** argv) {
+  engine::Runtime runtime;
   engine::GameHooks hooks;
   hooks.name = "Pello";
   hooks.setup = [&](const engine::AppOptions&) { HubDump::Register(); };
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     engine::SceneManager::Load("Splash");
     return true;
   };
-  return engine::Application::Run(argc, argv, hooks);
+  return runtime.Run(argc, argv, hooks);
 }

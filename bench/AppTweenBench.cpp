@@ -7,9 +7,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 
 static void BM_FrameWithTweens(benchmark::State& state) {
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   auto& w = engine::World::Get();
   auto* anim = w.Create("CodeAnimation")->AddComponent<CodeAnimation>();
   const auto& names = engine::EnumNames<CodeAnimation::CurveType>::Names();
@@ -28,6 +29,6 @@ static void BM_FrameWithTweens(benchmark::State& state) {
     anim->BlendColor(s, 0.7f, CodeAnimation::CurveType::SOFT_LOOP, 0, {}, {}, {}, 0.f, 1, true);
   }
   for (auto _ : state) engine::Engine::Frame(1.f / 60.f);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_FrameWithTweens)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -23,6 +23,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 using namespace engine;
@@ -93,7 +94,7 @@ void BM_Mix32Voices(benchmark::State& state) {
 BENCHMARK(BM_Mix32Voices)->Arg(512)->Arg(1024);
 
 void BM_Frame32Sources(benchmark::State& state) {
-  Engine::Reset();
+  engine::Runtime::Restart();
   auto clip = Noise(1, 2.f, 3);
   std::vector<AudioSource*> sources;
   for (int i = 0; i < 32; ++i) {
@@ -109,7 +110,7 @@ void BM_Frame32Sources(benchmark::State& state) {
     ++frame;
     Engine::Frame(1.f / 60.f);
   }
-  Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_Frame32Sources);
 

@@ -18,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -58,7 +59,7 @@ void RaceFrames(benchmark::State& state, bool draw) {
     balls += n;
   }
   state.counters["ballsInFlight"] = benchmark::Counter(balls, benchmark::Counter::kAvgIterations);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 
 void BM_CamelRaceFrame(benchmark::State& state) { RaceFrames(state, false); }

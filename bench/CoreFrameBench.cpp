@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/routine/Routine.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class Waiter : public engine::Component {
 };
 
 void BM_CoreFrame(benchmark::State& state) {
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   auto& w = engine::World::Get();
   engine::Object* parent = nullptr;
   for (int i = 0; i < 2000; ++i) {
@@ -36,7 +37,7 @@ void BM_CoreFrame(benchmark::State& state) {
   engine::Engine::Frame(1.f / 60.f);
   for (auto _ : state) engine::Engine::Frame(1.f / 60.f);
   state.counters["routines"] = static_cast<double>(engine::Routines::Count());
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_CoreFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -24,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -78,7 +79,7 @@ void BM_DrawTheWayStrokeRelease(benchmark::State& state) {
     if (auto* col = surface->_lines[0]->GetComponentInChildren<engine::PolygonCollider>()) pieces = col->PathCount();
   state.counters["units"] = drawn;
   state.counters["fixtures"] = pieces;
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_DrawTheWayStrokeRelease)->Unit(benchmark::kMicrosecond)->Iterations(40)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -121,7 +122,7 @@ void RollingFrames(benchmark::State& state, bool draw) {
     rolling += c->_travelling ? 1 : 0;
   }
   state.counters["rollingFrames"] = rolling;
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 
 void BM_DrawTheWayRollingFrame(benchmark::State& state) { RollingFrames(state, false); }

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "samples/gameframe/GameFrameDemo.h"
@@ -44,7 +45,7 @@ void BM_GameFrame(benchmark::State& state) {
   for (auto _ : state) engine::Engine::Frame(kFrame);
   state.counters["passes"] = demo->_passes;
   state.counters["objects"] = static_cast<double>(engine::World::Get().ObjectCount());
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 // One repetition of 1,500 frames is 25 s of play: a whole pass of the demo
 // (hand, three good moves, a bad one, the full bar).

@@ -9,6 +9,7 @@
 #include "games/MarbleRace/CharacterMove.h"
 #include "games/MarbleRace/Controller.h"
 #include "games/MarbleRace/Machine.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void BM_MarbleRaceFrame(benchmark::State& state) {
   for (auto _ : state) Step(c, n);
   state.counters["wolfOut%"] = 100.0 * n.visits / std::max(1, n.frames);
   state.counters["repairing%"] = 100.0 * n.repairs / std::max(1, n.frames);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_MarbleRaceFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -91,7 +92,7 @@ void BM_MarbleRaceDraw(benchmark::State& state) {
     state.ResumeTiming();
     engine::Engine::Draw(canvas.renderer);
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_MarbleRaceDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

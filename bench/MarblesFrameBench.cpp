@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/random/Random.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 
@@ -63,7 +64,7 @@ void BM_MarblesFrame(benchmark::State& state) {
   for (const auto& t : c->_turns) marbles += static_cast<int>(t.Marbles.size());
   state.counters["marbles"] = marbles;
   state.counters["objects"] = static_cast<double>(engine::World::Get().ObjectCount());
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_MarblesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -92,7 +93,7 @@ void BM_MarblesGuide(benchmark::State& state) {
   }
   state.counters["segments"] = static_cast<double>(c->_trajectory->NumSegments());
   state.counters["extraLines"] = static_cast<double>(c->_trajectory->ExtraLineCount());
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 // A whole frame while the child pulls: the held marble redraws its pull line
 // and the guide from the pointer every frame, on top of everything else.
@@ -121,7 +122,7 @@ void BM_MarblesFramePulling(benchmark::State& state) {
   for (auto _ : state) engine::Engine::Frame(kFrame);
   state.counters["extraLines"] = static_cast<double>(c->_trajectory->ExtraLineCount());
   state.counters["holding"] = m->IsHolding();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_MarblesFramePulling)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

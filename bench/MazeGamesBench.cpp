@@ -28,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
@@ -114,7 +115,7 @@ void BM_PacmanFrame(benchmark::State& state) {
   }
   state.counters["marbles"] = static_cast<double>(marbles);
   engine::Input::Reset();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_PacmanFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -145,7 +146,7 @@ void BM_CircularMazeFrame(benchmark::State& state) {
     engine::Engine::Frame(kFrame);
   }
   engine::Input::Reset();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_CircularMazeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -171,7 +172,7 @@ void DrawWhilePlaying(benchmark::State& state, Setup setup, Step step) {
     }
   }
   engine::Input::Reset();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 
 void BM_PacmanDraw(benchmark::State& state) { DrawWhilePlaying(state, ChaseInPlay, DragStep); }

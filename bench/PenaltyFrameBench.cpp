@@ -19,6 +19,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -74,7 +75,7 @@ void BM_PenaltyFrame(benchmark::State& state) {
   state.counters["scale"] = scale;
   state.counters["saves"] = c->CurrentLevel;
   state.counters["goals"] = c->_fails;
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_PenaltyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -94,7 +95,7 @@ void BM_PenaltyDraw(benchmark::State& state) {
       engine::Engine::Draw(renderer);
     }
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_PenaltyDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -44,7 +45,7 @@ void BuildEngineScene() {
 }
 
 void BM_PhysicsLayer(benchmark::State& state) {
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Physics::Reset();
   auto& pw = engine::PhysicsWorld::Instance();
   for (auto _ : state) {
@@ -60,16 +61,16 @@ BENCHMARK(BM_PhysicsLayer)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The same, as whole engine frames of one fixed step (all hooks included).
 void BM_PhysicsEngineFrames(benchmark::State& state) {
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Physics::Reset();
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Engine::Reset();
+    engine::Runtime::Restart();
     BuildEngineScene();
     state.ResumeTiming();
     for (int s = 0; s < kSteps; ++s) engine::Engine::Frame(engine::Time::kFixedStep);
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_PhysicsEngineFrames)->Unit(benchmark::kMillisecond)->MinTime(2);
 

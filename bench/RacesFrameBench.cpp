@@ -27,6 +27,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -40,7 +41,7 @@ using bench_support::kFrame;
 // The canvas, with the engine reset before it goes.
 struct Screen : bench_support::Canvas {
   Screen() { View::SetScreenSize(1280, 720); }
-  ~Screen() { Engine::Reset(); }
+  ~Screen() { engine::Runtime::Restart(); }
 };
 
 void Load(const char* scene, SDL_Renderer* r) {

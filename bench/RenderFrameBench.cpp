@@ -19,9 +19,11 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/SoftCanvas.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 using namespace engine;
@@ -56,7 +58,7 @@ SpriteRenderer* AddSprite(const std::string& name, const char* art, Vec2 pos, fl
 
 // With `everything` off: only the 600 sprites.
 std::vector<SpriteRenderer*> BuildScene(bool everything) {
-  Engine::Reset();
+  engine::Runtime::Restart();
   Random::Seed(3);
   World::Get().Create("Camera")->AddComponent<Camera>();
   std::vector<SpriteRenderer*> sprites;
@@ -130,7 +132,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(soft->CachedBytes()) / (1 << 20);
     state.counters["made"] = static_cast<double>(soft->PicturesMade());
   }
-  Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -139,7 +141,7 @@ void BM_SpritesOnly(benchmark::State& state) {
   BuildScene(false);
   Engine::Draw(t.renderer);
   for (auto _ : state) Engine::Draw(t.renderer);
-  Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_SpritesOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -163,7 +165,7 @@ void BM_TurningSprites(benchmark::State& state) {
     state.counters["made"] = static_cast<double>(soft->PicturesMade());
     state.counters["direct"] = static_cast<double>(soft->DirectDraws());
   }
-  Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_TurningSprites)->Arg(0)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -198,7 +200,7 @@ void BM_BareSpriteCopies(benchmark::State& state) {
       SDL_RenderCopyExF(t.renderer, c.tex, nullptr, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
     }
   }
-  Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_BareSpriteCopies)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -21,6 +21,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
@@ -85,7 +86,7 @@ void BM_RunningFrame(benchmark::State& state) {
   for (auto _ : state) Fly(c, frame++, nullptr);
   state.counters["segments"] = c->LiveSegments();
   state.counters["items"] = CountItems();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -107,7 +108,7 @@ void BM_RunningDraw(benchmark::State& state) {
     }
     state.counters["items"] = CountItems();
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_RunningDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -20,6 +20,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -44,7 +45,7 @@ void DrawScene(benchmark::State& state, const std::string& name, bool engineBlit
     Engine::EndFrame();
     state.ResumeTiming();
   }
-  Engine::Reset();
+  engine::Runtime::Restart();
 }
 
 // One benchmark per scene file, the game's and the samples', named after the scene.

@@ -25,6 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -93,7 +94,7 @@ void BM_ShapesFrameTracing(benchmark::State& state) {
   state.counters["corners"] = static_cast<double>(c->shapeDrawer->Points().size());
   state.counters["trail"] = c->shapeDrawer->_trail ? c->shapeDrawer->_trail->PositionCount() : -1;
   state.counters["objects"] = static_cast<double>(engine::World::Get().ObjectCount());
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_ShapesFrameTracing)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -115,7 +116,7 @@ void BM_ShapesDrawTracing(benchmark::State& state) {
       engine::Engine::Draw(renderer);
     }
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_ShapesDrawTracing)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -13,6 +13,7 @@
 #include "platform/core/View.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -86,7 +87,7 @@ std::shared_ptr<SkeletonData> MakeFigure() {
 
 struct Scene {
   Scene() {
-    Engine::Reset();
+    engine::Runtime::Restart();
     SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(px, nullptr, SDL_MapRGBA(px->format, 200, 120, 60, 255));
     Assets::Put<Sprite>("art/bench/part.png", Sprite::FromSurface(px));
@@ -103,7 +104,7 @@ struct Scene {
       figures[i] = f;
     }
   }
-  ~Scene() { Engine::Reset(); }
+  ~Scene() { engine::Runtime::Restart(); }
   // Each figure swaps its body animation once a second, staggered.
   void Step(int frame) {
     int i = frame % 60;

@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/render/RenderGeneration.h"
 #include "platform/render/TextRaster.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -57,7 +58,7 @@ struct UiScene {
   SDL_Renderer* renderer;
   engine::Text* score = nullptr;
   UiScene() {
-    engine::Engine::Reset();
+    engine::Runtime::Restart();
     engine::RenderGeneration::Bump();
     surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
@@ -83,7 +84,7 @@ struct UiScene {
     engine::Engine::Frame(1.f / 60.f, renderer);
   }
   ~UiScene() {
-    engine::Engine::Reset();
+    engine::Runtime::Restart();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }

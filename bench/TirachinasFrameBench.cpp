@@ -9,6 +9,7 @@
 #include "games/Tirachinas/Spot.h"
 #include "games/Tirachinas/Tirachinas.h"
 #include "platform/core/Object.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void BM_TirachinasFrame(benchmark::State& state) {
   }
   state.counters["creatures"] = Up(c);
   state.counters["balls"] = c->_shots > 10 ? 10 : c->_shots;
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_TirachinasFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -88,7 +89,7 @@ void BM_TirachinasDraw(benchmark::State& state) {
     engine::Engine::Draw(canvas.renderer);
   }
   state.counters["creatures"] = Up(c);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 BENCHMARK(BM_TirachinasDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

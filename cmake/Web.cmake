@@ -32,7 +32,7 @@ file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platfor
 add_library(pello_platform OBJECT ${PLATFORM_SOURCES})
 target_include_directories(pello_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(pello_platform PUBLIC pello_web_libs)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/core/Application.cpp PROPERTIES COMPILE_DEFINITIONS "${PELLO_VERSION_DEFINE}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/runtime/Runtime.cpp PROPERTIES COMPILE_DEFINITIONS "${PELLO_VERSION_DEFINE}")
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/playerdata/*.cpp ${CMAKE_SOURCE_DIR}/frontend/*.cpp

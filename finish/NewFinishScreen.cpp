@@ -20,10 +20,6 @@
 ENGINE_REGISTER_COMPONENT(NewFinishScreen)
 
 namespace {
-// The hub hands every finished level to the finish flow before it opens the scene.
-const int kFollowHub = Main::OnLevelEnded.Add([](engine::Component* level) {
-  NewFinishScreen::Level = dynamic_cast<::Level*>(level);
-});
 constexpr float kAuthoredHalfHeight = 5;  // the scene is laid out for a camera half-height of 5
 }  // namespace
 
@@ -44,7 +40,9 @@ void NewFinishScreen::Fields(engine::FieldList& f) {
 }
 
 void NewFinishScreen::Awake() {
-  (void)kFollowHub;
+  // The hub keeps the level that ended until this scene wakes and takes it.
+  if (Main::Instance)
+    if (engine::Component* ended = Main::Instance->TakeEndedLevel()) Level = dynamic_cast<::Level*>(ended);
   Instance = this;
   _mustShowMarblesToBottle = Level ? Level->FirstTime : true;
   if (Character && Main::Instance) {

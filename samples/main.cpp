@@ -6,10 +6,11 @@
 #include "app/hub/HubDump.h"
 #include "app/hub/Splash.h"
 #include "platform/asset/Assets.h"
-#include "platform/core/Application.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 
 int main(int argc, char** argv) {
+  engine::Runtime runtime;
   engine::GameHooks hooks;
   hooks.name = "Pello";
   hooks.setup = [&](const engine::AppOptions&) {
@@ -28,5 +29,5 @@ int main(int argc, char** argv) {
     engine::SceneManager::Load("Splash");
     return true;
   };
-  return engine::Application::Run(argc, argv, hooks);
+  return runtime.Run(argc, argv, hooks);
 }

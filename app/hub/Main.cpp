@@ -157,6 +157,7 @@ void Main::EndLevel(engine::Component* level, bool victory, Profiles::GameData::
     ManagerUser::DataSave();
   }
   ManagerSound::StopNarration();
+  _endedLevel = level;
   OnLevelEnded.Invoke(level);
   ManagerScenes::LoadSceneAdditive("FinishScreen");
 }

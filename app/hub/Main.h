@@ -49,9 +49,16 @@ class Main : public engine::Component {
   engine::Color WrongColor{1, 0, 0, 1};
   engine::Color WrongColorStart{1, 0, 0, 0};
   int _prev = 999;  // praise clip played last; 999: none yet
+  engine::Ref<engine::Component> _endedLevel;
   CurrentProfileChange OnCurrentProfileChanged;
-  // The finish flow keeps the level that ended here (its NewFinishScreen.Level).
+  // Fired with the level that ended, before the finish scene opens.
   static inline engine::Event<engine::Component*> OnLevelEnded;
+  // The level the last EndLevel handed on; the finish scene takes it when it wakes.
+  engine::Component* TakeEndedLevel() {
+    engine::Component* level = _endedLevel.Get();
+    _endedLevel = nullptr;
+    return level;
+  }
   static void Fields(engine::FieldList& f);
 
   Main();

@@ -1,7 +1,5 @@
 #include "app/scenes/ScreenCover.h"
 
-#include <SDL.h>
-
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
@@ -13,13 +11,7 @@ ENGINE_REGISTER_COMPONENT(ScreenCover)
 namespace {
 std::shared_ptr<engine::Sprite> WhiteSquare() {
   // Kept for the whole process: textures are released with the renderer.
-  static auto* sprite = [] {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
-    auto* p = new std::shared_ptr<engine::Sprite>(engine::Sprite::FromSurface(s, {0.5f, 0.5f}, 8, {1, 1}));
-    SDL_FreeSurface(s);
-    return p;
-  }();
+  static auto* sprite = new std::shared_ptr<engine::Sprite>(engine::Sprite::Solid({1, 1, 1, 1}, 8, 8, {0.5f, 0.5f}, 8, {1, 1}));
   return *sprite;
 }
 }  // namespace

@@ -10,17 +10,19 @@
 #include "app/hub/HubDump.h"
 #include "app/hub/Splash.h"
 #include "platform/automation/Dump.h"
-#include "platform/core/Application.h"
 #include "platform/core/View.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
 
 namespace {
 long g_frames = 0;
+// The browser drives the frame: the runtime lives as long as the page.
+engine::Runtime* g_runtime = nullptr;
 
 void OneFrame() {
-  bool going = engine::Application::Frame();
+  bool going = g_runtime->Iterate();
   // Back on the menu closes the desktop game; a page cannot close itself and a
   // child pressing back once too often must not be left with a frozen picture,
   // so in the browser the game stays where it is.
@@ -35,7 +37,7 @@ void OneFrame() {
     return;
   }
   emscripten_cancel_main_loop();
-  int code = engine::Application::Finish();
+  int code = g_runtime->Quit();
   EM_ASM({ if (Module.pelloEnded) Module.pelloEnded($0); }, code);
 }
 }  // namespace
@@ -70,10 +72,11 @@ int main(int argc, char** argv) {
   };
   // Every save is copied to the browser's storage as soon as it is on disk.
   engine::Storage::SetAfterWrite([] { EM_ASM({ if (Module.pelloSaveWritten) Module.pelloSaveWritten(); }); });
-  int started = engine::Application::Start(argc, argv, hooks);
-  if (started >= 0) return started;
+  g_runtime = new engine::Runtime;
+  if (!g_runtime->Init(argc, argv, hooks)) return g_runtime->Quit();
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(engine::Application::Renderer(), &info) == 0)
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  if (window && SDL_GetRenderer(window) && SDL_GetRendererInfo(SDL_GetRenderer(window), &info) == 0)
     EM_ASM({ Module.pelloRenderer = UTF8ToString($0); }, info.name);
   EM_ASM({
     Module.pelloStartedAt = performance.now();

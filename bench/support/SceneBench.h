@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/asset/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
@@ -34,7 +35,7 @@ inline void UseDataFolder(const std::string& name) {
 // loader ready for the scenes folder.
 inline void FreshEngine(const std::string& dataFolder, unsigned seed, bool resetPhysics) {
   if (!dataFolder.empty()) UseDataFolder(dataFolder);
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   if (resetPhysics) engine::Physics::Reset();
   engine::Random::Seed(seed);
   engine::SceneFile::RegisterLoader();

@@ -12,6 +12,7 @@
 #include "platform/automation/Dump.h"
 #include "platform/core/System.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -200,20 +201,16 @@ class AudioFrame : public EngineSystem {
   bool warnedFull_ = false;
 };
 
-AudioFrame& Frame() {
-  static AudioFrame* frame = [] {
-    auto* f = new AudioFrame();  // lives to the end of the process, past SDL_Quit
-    Systems::Add(f);
-    Dump::AddSection("audio", [] { return Audio::DumpSection(); });
-    return f;
-  }();
-  return *frame;
-}
-
-// The module is part of every frame from the start, device or not.
-const bool kInstalled = (Frame(), true);
+// The current runtime's mixer frame (the runtime makes it with MakeSystem).
+AudioFrame& Frame() { return static_cast<AudioFrame&>(Runtime::Current().Audio()); }
 
 }  // namespace
+
+std::unique_ptr<EngineSystem> Audio::MakeSystem() {
+  static const bool dumped = (Dump::AddSection("audio", [] { return Audio::DumpSection(); }), true);
+  (void)dumped;
+  return std::make_unique<AudioFrame>();
+}
 
 bool Audio::OpenDevice() { return Frame().OpenDevice(); }
 void Audio::CloseDevice() { Frame().CloseDevice(); }

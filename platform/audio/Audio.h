@@ -20,6 +20,7 @@ namespace engine {
 
 class AudioClip;
 class AudioSource;
+class EngineSystem;
 
 // One sound that plays now, for tests, dumps and debugging.
 struct PlayingSound {
@@ -77,6 +78,10 @@ class Audio {
   // before the n-th hand-over is heard from then on, and its time runs from
   // the frame after it.
   static long FramesSent();
+
+  // The frame side of the module (voices, queued commands, the device) for a
+  // new runtime, which owns it and runs it among its systems.
+  static std::unique_ptr<EngineSystem> MakeSystem();
 };
 
 }  // namespace engine

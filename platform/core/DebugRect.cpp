@@ -7,6 +7,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
+#include "platform/render/SdlConvert.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 
@@ -16,18 +18,12 @@ void DebugRect::Fields(FieldList& f) {
 void DebugRect::OnEnable() { DebugRectSystem::Instance().Add(this); }
 void DebugRect::OnDisable() { DebugRectSystem::Instance().Remove(this); }
 
-DebugRectSystem& DebugRectSystem::Instance() {
-  static DebugRectSystem* s = [] {
-    auto* sys = new DebugRectSystem();
-    Systems::Add(sys);
-    return sys;
-  }();
-  return *s;
-}
+DebugRectSystem& DebugRectSystem::Instance() { return Runtime::Current().DebugRects(); }
 
 void DebugRectSystem::Remove(DebugRect* r) { rects_.erase(std::remove(rects_.begin(), rects_.end(), r), rects_.end()); }
 
-void DebugRectSystem::Draw(SDL_Renderer* renderer) {
+void DebugRectSystem::Draw(DrawTarget target) {
+  SDL_Renderer* renderer = SdlRendererOf(target);
   std::vector<DebugRect*> sorted = rects_;
   std::stable_sort(sorted.begin(), sorted.end(), [](DebugRect* a, DebugRect* b) {
     if (a->order != b->order) return a->order < b->order;

@@ -26,7 +26,7 @@ class DebugRect : public Component {
 class DebugRectSystem : public EngineSystem {
  public:
   static DebugRectSystem& Instance();
-  void Draw(SDL_Renderer* renderer) override;
+  void Draw(DrawTarget target) override;
   void Add(DebugRect* r) { rects_.push_back(r); }
   void Remove(DebugRect* r);
 

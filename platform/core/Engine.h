@@ -7,6 +7,8 @@
 //  5. late per-frame hooks
 //  6. draw
 //  7. destruction, then scene activation
+// These forward to the current runtime (platform/runtime/Runtime.h), which
+// owns the world and the systems and runs them in its order.
 #include "platform/core/Math.h"
 
 struct SDL_Renderer;
@@ -17,7 +19,7 @@ class Engine {
  public:
   // Steps 1 to 5 with this frame's real time.
   static void Simulate(float realDelta);
-  // Step 6 (no-op without a renderer).
+  // Step 6 (no-op without a renderer); the runtime's Draw takes a DrawTarget.
   static void Draw(SDL_Renderer* renderer);
   // Step 7.
   static void EndFrame();
@@ -26,15 +28,9 @@ class Engine {
     Draw(renderer);
     EndFrame();
   }
-  static Color ClearColor() { return clear_; }
-  static void SetClearColor(Color c) { clear_ = c; }
-  static double FixedAccumulator() { return accumulator_; }
-  // Forgets everything (tests).
-  static void Reset();
-
- private:
-  static inline Color clear_{0.55f, 0.8f, 0.95f, 1};
-  static inline double accumulator_ = 0;
+  static Color ClearColor();
+  static void SetClearColor(Color c);
+  static double FixedAccumulator();
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
-// Engine modules (physics, drawing, animation, audio) hook into the frame here.
-#include <vector>
+// Engine modules (physics, drawing, the interface, audio) hook into the frame
+// here; the runtime owns them and runs them in its fixed order.
 
-struct SDL_Renderer;
+#include "platform/core/DrawTarget.h"
 
 namespace engine {
 
@@ -15,17 +15,10 @@ class EngineSystem {
   virtual void Update(float dt) {}
   // After the late hooks: pose what follows others, mix what plays.
   virtual void LateUpdate(float dt) {}
-  // Drawing, in the order the systems were added.
-  virtual void Draw(SDL_Renderer* renderer) {}
+  // Drawing, in the runtime's order of systems.
+  virtual void Draw(DrawTarget target) {}
   // After destruction and scene activation.
   virtual void EndFrame() {}
-};
-
-class Systems {
- public:
-  static void Add(EngineSystem* s);
-  static void Remove(EngineSystem* s);
-  static const std::vector<EngineSystem*>& All();
 };
 
 }  // namespace engine

@@ -6,14 +6,12 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Routine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace engine {
 
-World& World::Get() {
-  static World* world = new World();  // lives until exit; objects may be destroyed late
-  return *world;
-}
+World& World::Get() { return Runtime::Current().GetWorld(); }
 
 void World::RunHook(Component* c, void (Component::*hook)()) {
   try {

@@ -1,6 +1,6 @@
 #pragma once
-// Owns every live object and runs their hooks in frame order. There is one
-// world; reach it with World::Get().
+// Owns every live object and runs their hooks in frame order. The current
+// runtime owns the world; reach it with World::Get().
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +80,7 @@ class World {
   void OnParentChanged(Object* o, Object* oldParent);
 
  private:
+  friend class Runtime;
   World() = default;
   void Activate(Object* o, bool parentActive);
   void MarkDestroyed(Object* o);

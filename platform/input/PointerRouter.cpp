@@ -6,6 +6,7 @@
 #include "platform/core/View.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvent.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 namespace {
@@ -15,10 +16,7 @@ struct RouterState {
   Ref<Object> hover;
   Vec2 pressScreen, pressWorld;
 };
-RouterState& R() {
-  static RouterState r;
-  return r;
-}
+RouterState& R() { return Runtime::Current().State<RouterState>(); }
 
 void Notify(Object* o, void (Component::*hook)(const PointerEvent&), const PointerEvent& e) {
   if (!o || o->IsDestroyed()) return;

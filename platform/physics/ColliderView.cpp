@@ -9,6 +9,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SdlConvert.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 
@@ -34,18 +36,12 @@ void ColliderView::Fields(FieldList& f) { f.Add("color", &ColliderView::color).A
 void ColliderView::OnEnable() { ColliderViewSystem::Instance().Add(this); }
 void ColliderView::OnDisable() { ColliderViewSystem::Instance().Remove(this); }
 
-ColliderViewSystem& ColliderViewSystem::Instance() {
-  static ColliderViewSystem* s = [] {
-    auto* sys = new ColliderViewSystem();
-    Systems::Add(sys);
-    return sys;
-  }();
-  return *s;
-}
+ColliderViewSystem& ColliderViewSystem::Instance() { return Runtime::Current().ColliderViews(); }
 
 void ColliderViewSystem::Remove(ColliderView* v) { views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end()); }
 
-void ColliderViewSystem::Draw(SDL_Renderer* renderer) {
+void ColliderViewSystem::Draw(DrawTarget target) {
+  SDL_Renderer* renderer = SdlRendererOf(target);
   std::vector<ColliderView*> sorted = views_;
   std::stable_sort(sorted.begin(), sorted.end(), [](ColliderView* a, ColliderView* b) { return a->order < b->order; });
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

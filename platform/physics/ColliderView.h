@@ -25,7 +25,7 @@ class ColliderView : public Component {
 class ColliderViewSystem : public EngineSystem {
  public:
   static ColliderViewSystem& Instance();
-  void Draw(SDL_Renderer* renderer) override;
+  void Draw(DrawTarget target) override;
   void Add(ColliderView* v) { views_.push_back(v); }
   void Remove(ColliderView* v);
 

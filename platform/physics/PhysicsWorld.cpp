@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/core/Check.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 
 namespace engine {
@@ -33,15 +35,7 @@ const bool kSettingsRegistered = [] {
 }();
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Instance() {
-  // Never destroyed: components may leave the world during static destruction.
-  static PhysicsWorld* w = [] {
-    auto* pw = new PhysicsWorld();
-    Systems::Add(pw);
-    return pw;
-  }();
-  return *w;
-}
+PhysicsWorld& PhysicsWorld::Instance() { return Runtime::Current().Physics(); }
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{Physics::kDefaultGravity.x, Physics::kDefaultGravity.y})) {
   (void)kSettingsRegistered;
@@ -69,6 +63,8 @@ void PhysicsWorld::Remove(Collider* c) {
   colliders_[c->index_] = colliders_.back();
   colliders_[c->index_]->index_ = c->index_;
   colliders_.pop_back();
+  ENGINE_CHECK(c->index_ >= colliders_.size() || colliders_[c->index_]->index_ == c->index_,
+               "a collider's index is its place in the live list");
 }
 
 void PhysicsWorld::Sync() {

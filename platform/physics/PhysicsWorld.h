@@ -38,6 +38,7 @@ class PhysicsWorld : public EngineSystem {
 
  private:
   friend class RigidBody;
+  friend class Runtime;
   PhysicsWorld();
   std::unique_ptr<b2World> world_;
   ContactTracker tracker_;

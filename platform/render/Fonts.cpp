@@ -1,5 +1,8 @@
 #include "platform/render/Fonts.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <filesystem>
 #include <map>
 #include <tuple>

@@ -5,9 +5,10 @@
 // fonts are opened right to left, so HarfBuzz shapes Persian words joined and
 // in reading order. Each script has a regular and a bold face; a missing bold
 // face is drawn as synthetic bold.
-#include <SDL_ttf.h>
-
 #include <string>
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // SDL_ttf's font, opened and closed in Fonts.cpp
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/log/Log.h"
+#include "platform/render/PolylineMesh.h"
+#include "platform/render/SdlConvert.h"
 
 namespace engine {
 
@@ -68,10 +70,13 @@ void LineRenderer::Draw(const RenderContext& ctx) {
     scratch_.push_back({ctx.worldToScreen.Apply(WorldPoint(i)), Lerp(startWidth, endWidth, t) * ctx.pixelsPerUnit,
                         ToSdlColor(ColorAt(t))});
   }
-  mesh_.Build(scratch_, capVertices, loop);
-  mesh_.Draw(ctx.renderer, ctx.Blend(ToSdlBlend(blend)));
+  mesh_->Build(scratch_, capVertices, loop);
+  mesh_->Draw(ctx.renderer, ToSdlBlend(ctx.Blend(blend)));
 }
 
 ENGINE_REGISTER_COMPONENT(engine::LineRenderer)
+
+LineRenderer::LineRenderer() : mesh_(std::make_unique<PolylineMesh>()) {}
+LineRenderer::~LineRenderer() = default;
 
 }  // namespace engine

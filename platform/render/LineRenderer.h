@@ -3,16 +3,22 @@
 // space when useWorldSpace is off. Width runs from startWidth to endWidth and
 // colour from startColor to endColor along its length; a non-empty
 // colorGradient replaces the two colours.
+#include <memory>
 #include <vector>
 
 #include "platform/render/Gradient.h"
-#include "platform/render/PolylineMesh.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
 
+class PolylineMesh;
+struct PolylinePoint;
+
 class LineRenderer : public Renderer {
  public:
+  // Out of line: the mesh is of the render module's SDL-side types.
+  LineRenderer();
+  ~LineRenderer() override;
   std::vector<Vec3> positions;
   bool useWorldSpace = true;
   bool loop = false;
@@ -38,7 +44,7 @@ class LineRenderer : public Renderer {
 
  private:
   Vec2 WorldPoint(size_t i) const;
-  PolylineMesh mesh_;
+  std::unique_ptr<PolylineMesh> mesh_;
   std::vector<PolylinePoint> scratch_;
 };
 

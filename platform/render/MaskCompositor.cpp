@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/SoftCanvas.h"
 #include "platform/render/SpriteMask.h"
 
@@ -125,7 +126,7 @@ void MaskCompositor::DrawMasked(const RenderContext& ctx, Renderer& r, const Rec
   off.worldToScreen = Affine{1, 0, 0, 1, -area.x, -area.y} * ctx.worldToScreen;
   off.width = w;
   off.height = h;
-  off.blendOverride = SDL_BLENDMODE_BLEND;
+  off.blendOverride = BlendMode::Normal;
   // Sprites and figures on a surface we draw ourselves: into a premultiplied scratch picture.
   if (SoftCanvas* soft = SoftCanvas::For(sdl); soft && r.DrawsOnlyQuads()) {
     scratch_.Resize(w, h);

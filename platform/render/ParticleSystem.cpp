@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/random/Random.h"
 #include "platform/render/Draw2D.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/SoftCanvas.h"
 #include "platform/render/SoftSource.h"
 #include "platform/time/Time.h"
@@ -207,7 +208,7 @@ void ParticleSystem::Draw(const RenderContext& ctx) {
   if (particles_.empty()) return;
   Affine toScreen = ctx.worldToScreen * SpaceToWorld();
   float pixelScale = std::hypot(toScreen.a, toScreen.b);  // pixels per unit of the simulation space
-  SDL_BlendMode mode = ctx.Blend(ToSdlBlend(blend));
+  SDL_BlendMode mode = ToSdlBlend(ctx.Blend(blend));
   bool soft = SoftCanvas::IsAttached(ctx.renderer);
   // One batch of quads per picture.
   int pictures = static_cast<int>(sprites.size());
@@ -264,5 +265,8 @@ void ParticleSystem::Draw(const RenderContext& ctx) {
 }
 
 ENGINE_REGISTER_COMPONENT(engine::ParticleSystem)
+
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
 
 }  // namespace engine

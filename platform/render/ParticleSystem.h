@@ -14,6 +14,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
+struct SDL_Color;
+struct SDL_Vertex;
+
 namespace engine {
 
 enum class ParticleShape { Point, Circle, Box };
@@ -27,6 +30,9 @@ struct ParticleBurst {
 
 class ParticleSystem : public Renderer {
  public:
+  // Out of line: the vertex list is of an SDL type only the source file sees.
+  ParticleSystem();
+  ~ParticleSystem() override;
   float duration = 5;
   bool looping = true;
   bool playOnAwake = true;

@@ -1,11 +1,12 @@
 #pragma once
 // What a renderer needs to draw one frame: the SDL renderer and the mapping
 // from world units to the pixels of the current target.
-#include <SDL.h>
-
 #include <optional>
 
 #include "platform/core/Math.h"
+#include "platform/render/RenderTypes.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -16,8 +17,8 @@ struct RenderContext {
   int width = 0, height = 0;  // target size in pixels
   // Masked renderers draw into a scratch target with plain blending and are
   // combined afterwards with their own mode.
-  std::optional<SDL_BlendMode> blendOverride;
-  SDL_BlendMode Blend(SDL_BlendMode own) const { return blendOverride ? *blendOverride : own; }
+  std::optional<BlendMode> blendOverride;
+  BlendMode Blend(BlendMode own) const { return blendOverride ? *blendOverride : own; }
 };
 
 }  // namespace engine

@@ -4,29 +4,23 @@
 
 #include <algorithm>
 
-#include "platform/core/DebugRect.h"
+#include "platform/core/Check.h"
 #include "platform/core/Object.h"
 #include "platform/core/View.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/SoftCanvas.h"
 #include "platform/render/SoftSource.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
 
-RenderSystem& RenderSystem::Instance() {
-  static RenderSystem* s = [] {
-    DebugRectSystem::Instance();  // the flat debug shapes stay under the art
-    auto* sys = new RenderSystem();
-    Systems::Add(sys);
-    return sys;
-  }();
-  return *s;
-}
+RenderSystem& RenderSystem::Instance() { return Runtime::Current().Render(); }
 
 void RenderSystem::Add(Renderer* r) { renderers_.push_back(r); }
 void RenderSystem::Remove(Renderer* r) { renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), r), renderers_.end()); }
@@ -70,6 +64,7 @@ std::vector<Renderer*> RenderSystem::DrawOrder() const {
   std::vector<Renderer*> out;
   out.reserve(keyed.size());
   for (auto& k : keyed) out.push_back(k.second);
+  ENGINE_CHECK(out.size() == renderers_.size(), "the draw order holds every renderer");
   return out;
 }
 
@@ -121,7 +116,8 @@ const std::vector<SpriteMask*>& RenderSystem::MasksOf(const std::string& group) 
   return groupMasks_;
 }
 
-void RenderSystem::Draw(SDL_Renderer* renderer) {
+void RenderSystem::Draw(DrawTarget target) {
+  SDL_Renderer* renderer = SdlRendererOf(target);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   if (renderer != lastRenderer_) {

@@ -36,16 +36,19 @@ class RenderSystem : public EngineSystem {
   void ForgetRenderer();
 
   void LateUpdate(float dt) override;
-  void Draw(SDL_Renderer* renderer) override;
+  void Draw(DrawTarget target) override;
 
  private:
+  friend class Runtime;
   RenderSystem() = default;
   std::vector<Renderer*> renderers_;
   std::vector<SpriteMask*> masks_;
   std::vector<SpriteMask*> groupMasks_;  // scratch of MasksOf
   MaskCompositor compositor_;
-  SDL_Renderer* lastRenderer_ = nullptr;
-  int lastW_ = 0, lastH_ = 0;
+  // The SDL renderer the process drew with last and its size: sprites' cached
+  // textures belong to it, whichever runtime drew.
+  static inline SDL_Renderer* lastRenderer_ = nullptr;
+  static inline int lastW_ = 0, lastH_ = 0;
 };
 
 }  // namespace engine

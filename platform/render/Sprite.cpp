@@ -150,6 +150,16 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file, const std::str
   return sp;
 }
 
+std::shared_ptr<Sprite> Sprite::Solid(Color color, int w, int h, Vec2 pivot, float ppu, Vec2 worldSize) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  auto b = [](float f) { return static_cast<Uint8>(Clamp01(f) * 255.f + 0.5f); };
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, b(color.r), b(color.g), b(color.b), 255));
+  std::shared_ptr<Sprite> sp = FromSurface(s, pivot, ppu, worldSize);
+  SDL_FreeSurface(s);
+  return sp;
+}
+
 std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* pixels, Vec2 pivot, float ppu, Vec2 worldSize) {
   std::shared_ptr<Sprite> sp(new Sprite());
   sp->path_ = "(code)";
@@ -230,3 +240,5 @@ namespace {
 // Sprites load through the asset store as soon as the program starts.
 const bool g_spriteLoader = (engine::Sprite::RegisterLoader(), true);
 }  // namespace
+
+int engine::Sprite::RasterWidth() const { return raster_ ? raster_->w : 0; }

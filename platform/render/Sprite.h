@@ -7,13 +7,16 @@
 // all optional: pivot is a fraction of the picture from its lower-left corner,
 // size wins over pixelsPerUnit (default 100 source pixels per unit), region is an
 // atlas rectangle in source pixels (top-left origin).
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
+
+struct SDL_FRect;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -28,6 +31,9 @@ class Sprite {
   // From pixels made in code (copied). Size is worldSize, or the pixels at pixelsPerUnit.
   static std::shared_ptr<Sprite> FromSurface(SDL_Surface* pixels, Vec2 pivot = {0.5f, 0.5f},
                                              float pixelsPerUnit = 100, Vec2 worldSize = {0, 0});
+  // A w x h picture of one opaque colour, made in code.
+  static std::shared_ptr<Sprite> Solid(Color color, int w, int h, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                                       Vec2 worldSize = {0, 0});
   static void RegisterLoader();
 
   Vec2 Size() const { return size_; }    // world units
@@ -45,7 +51,7 @@ class Sprite {
   float AlphaAt(float u, float v) const;
   // Every pixel fully opaque: masks of this sprite are plain rectangles.
   bool IsOpaqueRect() const { return opaque_; }
-  int RasterWidth() const { return raster_ ? raster_->w : 0; }
+  int RasterWidth() const;
   // A new sprite holding only this sprite's pixels (its atlas region), with the
   // same pivot and world size; null when there are no pixels.
   std::shared_ptr<Sprite> Subtexture();
@@ -62,7 +68,7 @@ class Sprite {
   std::string path_;
   std::vector<unsigned char> svg_;
   Vec2 natural_{1, 1};          // source size in pixels
-  SDL_FRect region_{0, 0, 1, 1};  // fraction of the source
+  Rect region_{0, 0, 1, 1};  // fraction of the source
   Vec2 pivot_{0.5f, 0.5f}, size_{1, 1};
   SDL_Surface* raster_ = nullptr;  // ARGB8888
   float rasterScale_ = 0;          // raster pixels per source pixel

@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "platform/render/Draw2D.h"
+#include "platform/render/SdlConvert.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ void SpriteRenderer::Draw(const RenderContext& ctx) {
   if (!tex) return;
   if (flipX) std::swap(uv.x, uv.w);
   if (flipY) std::swap(uv.y, uv.h);
-  Draw2D::Quad(ctx.renderer, tex, m, rc, uv, c, ctx.Blend(ToSdlBlend(blend)));
+  Draw2D::Quad(ctx.renderer, tex, m, rc, uv, c, ToSdlBlend(ctx.Blend(blend)));
 }
 
 void SpriteRenderer::DrawTiled(const RenderContext& ctx, const Affine& m, SDL_Color c) {
@@ -71,7 +72,7 @@ void SpriteRenderer::DrawTiled(const RenderContext& ctx, const Affine& m, SDL_Co
                      uv.y + dv * (1 - (y0 - y) / tile.y)};
       if (flipX) std::swap(part.x, part.w);
       if (flipY) std::swap(part.y, part.h);
-      Draw2D::Quad(ctx.renderer, tex, m, {x0, y0, x1 - x0, y1 - y0}, part, c, ctx.Blend(ToSdlBlend(blend)));
+      Draw2D::Quad(ctx.renderer, tex, m, {x0, y0, x1 - x0, y1 - y0}, part, c, ToSdlBlend(ctx.Blend(blend)));
     }
   }
 }

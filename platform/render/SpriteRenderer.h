@@ -7,6 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
+struct SDL_Color;
+
 namespace engine {
 
 enum class SpriteDrawMode { Simple, Tiled };

@@ -1,5 +1,8 @@
 #include "platform/render/TextLayout.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
 namespace engine {

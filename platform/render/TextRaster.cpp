@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderGeneration.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/SoftCanvas.h"
 #include "platform/render/SoftSource.h"
 
@@ -152,5 +153,8 @@ SDL_Texture* TextRaster::Texture(SDL_Renderer* r, Color fc, Color oc) {
   }
   return texture_;
 }
+
+int TextRaster::Width() const { return fill_ ? fill_->w : 0; }
+int TextRaster::Height() const { return fill_ ? fill_->h : 0; }
 
 }  // namespace engine

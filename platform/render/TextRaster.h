@@ -4,9 +4,11 @@
 // second white picture; the texture drawn combines both in the label's
 // colours (made again only when a colour changes), so that a frame copies one
 // picture without colour modulation, the cheapest copy of the software renderer.
-#include <SDL.h>
-
 #include "platform/render/TextLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -20,8 +22,8 @@ class TextRaster {
   // Renders again only when the style differs from the last one; true when it did.
   bool Update(const TextStyle& style);
   // Picture size in pixels, outline margin included.
-  int Width() const { return fill_ ? fill_->w : 0; }
-  int Height() const { return fill_ ? fill_->h : 0; }
+  int Width() const;
+  int Height() const;
   int Outline() const { return style_.outline; }
   const TextLayout& Layout() const { return layout_; }
   const SDL_Surface* FillPixels() const { return fill_; }

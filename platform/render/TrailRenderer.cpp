@@ -2,6 +2,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
+#include "platform/render/PolylineMesh.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -61,10 +63,13 @@ void TrailRenderer::Draw(const RenderContext& ctx) {
   // Newest first, so that the strip starts at the object.
   if (emitting) add(object()->Position2(), now);
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) add(it->pos, it->born);
-  mesh_.Build(scratch_, capVertices);
-  mesh_.Draw(ctx.renderer, ctx.Blend(ToSdlBlend(blend)));
+  mesh_->Build(scratch_, capVertices);
+  mesh_->Draw(ctx.renderer, ToSdlBlend(ctx.Blend(blend)));
 }
 
 ENGINE_REGISTER_COMPONENT(engine::TrailRenderer)
+
+TrailRenderer::TrailRenderer() : mesh_(std::make_unique<PolylineMesh>()) {}
+TrailRenderer::~TrailRenderer() = default;
 
 }  // namespace engine

@@ -4,16 +4,22 @@
 // lives `time` seconds of game time. The newest end has startWidth and the
 // gradient's colour at 0, the oldest fades towards endWidth and colour at 1.
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Gradient.h"
-#include "platform/render/PolylineMesh.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
 
+class PolylineMesh;
+struct PolylinePoint;
+
 class TrailRenderer : public Renderer {
  public:
+  // Out of line: the mesh is of the render module's SDL-side types.
+  TrailRenderer();
+  ~TrailRenderer() override;
   float time = 1;  // seconds a point lives
   bool emitting = true;
   float minVertexDistance = 0.1f;
@@ -42,7 +48,7 @@ class TrailRenderer : public Renderer {
     double born;
   };
   std::deque<Point> points_;
-  PolylineMesh mesh_;
+  std::unique_ptr<PolylineMesh> mesh_;
   std::vector<PolylinePoint> scratch_;
 };
 

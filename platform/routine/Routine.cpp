@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -33,10 +34,11 @@ struct RoutineState {
 };
 
 namespace {
-std::vector<std::shared_ptr<RoutineState>>& Active() {
-  static std::vector<std::shared_ptr<RoutineState>> list;
-  return list;
-}
+// The routines of the current runtime.
+struct ActiveRoutines {
+  std::vector<std::shared_ptr<RoutineState>> list;
+};
+std::vector<std::shared_ptr<RoutineState>>& Active() { return Runtime::Current().State<ActiveRoutines>().list; }
 
 RoutineState* StateOf(std::coroutine_handle<> h) {
   return Routine::Handle::from_address(h.address()).promise().state;

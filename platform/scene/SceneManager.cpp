@@ -4,9 +4,11 @@
 #include <map>
 
 #include "platform/asset/Assets.h"
+#include "platform/core/Check.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneFile.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -15,39 +17,44 @@ struct Entry {
   std::string path;
   std::function<void(int)> builder;
 };
-struct State {
+// The scenes the program knows and who listens for loads: the same for every runtime.
+struct Catalogue {
   std::map<std::string, Entry> registry;
+  Event<Scene, LoadSceneMode> loadedEvent;
+};
+Catalogue& C() {
+  static Catalogue c;
+  return c;
+}
+// The loads of one runtime.
+struct Loads {
   std::vector<std::shared_ptr<SceneLoadOperation>> queue;
   std::vector<Scene> loaded;
   Scene active;
-  Event<Scene, LoadSceneMode> loadedEvent;
 };
-State& S() {
-  static State s;
-  return s;
-}
+Loads& S() { return Runtime::Current().State<Loads>(); }
 }  // namespace
 
 void SceneManager::Register(const std::string& name, const std::string& assetPath) {
-  S().registry[name] = {assetPath, nullptr};
+  C().registry[name] = {assetPath, nullptr};
 }
 
 void SceneManager::RegisterBuilder(const std::string& name, std::function<void(int)> build) {
-  S().registry[name] = {"", std::move(build)};
+  C().registry[name] = {"", std::move(build)};
 }
 
 void SceneManager::RegisterFolder(const std::string& folder) {
   for (const std::string& p : Assets::List(folder, {".json"})) {
     std::string name = std::filesystem::path(p).stem().string();
-    if (!S().registry.count(name)) Register(name, p);
+    if (!C().registry.count(name)) Register(name, p);
   }
 }
 
-bool SceneManager::Exists(const std::string& name) { return S().registry.count(name) > 0; }
+bool SceneManager::Exists(const std::string& name) { return C().registry.count(name) > 0; }
 
 std::vector<std::string> SceneManager::Names() {
   std::vector<std::string> n;
-  for (auto& [k, v] : S().registry) n.push_back(k);
+  for (auto& [k, v] : C().registry) n.push_back(k);
   return n;
 }
 
@@ -56,8 +63,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadAsync(const std::string& n
   op->sceneName = name;
   op->mode = mode;
   op->requestFrame_ = Time::FrameCount();
-  auto it = S().registry.find(name);
-  if (it == S().registry.end()) {
+  auto it = C().registry.find(name);
+  if (it == C().registry.end()) {
     Log::Error("Scene '" + name + "' is not registered");
     op->failed = true;
     op->isDone = true;
@@ -96,7 +103,7 @@ Scene SceneManager::SceneOf(const Object* o) {
   return {};
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::OnSceneLoaded() { return S().loadedEvent; }
+Event<Scene, LoadSceneMode>& SceneManager::OnSceneLoaded() { return C().loadedEvent; }
 
 void SceneManager::Process() {
   auto& q = S().queue;
@@ -106,7 +113,7 @@ void SceneManager::Process() {
       if (op->builder_ && op->progress == 0) op->progress = 0.9f;
       continue;
     }
-    auto it = S().registry.find(op->sceneName);
+    auto it = C().registry.find(op->sceneName);
     try {
       op->data_ = SceneFile::Read(it->second.path);
       op->progress = 0.9f;
@@ -123,6 +130,7 @@ void SceneManager::Process() {
     auto op = q.front();
     if (!op->allowSceneActivation || op->requestFrame_ >= Time::FrameCount()) break;
     q.erase(q.begin());
+    ENGINE_CHECK(!op->failed && (op->data_ || op->builder_), "an activated load was read or is built in code");
     World& w = World::Get();
     if (op->mode == LoadSceneMode::Single) {
       w.DestroyAllButPersistent();
@@ -149,7 +157,7 @@ void SceneManager::Process() {
     op->scene = scene;
     op->progress = 1;
     op->isDone = true;
-    S().loadedEvent.Invoke(scene, op->mode);
+    C().loadedEvent.Invoke(scene, op->mode);
   }
 }
 

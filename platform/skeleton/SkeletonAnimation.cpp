@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/log/Log.h"
 #include "platform/render/Draw2D.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/Sprite.h"
 #include "platform/skeleton/SkeletonFile.h"
 #include "platform/time/Time.h"
@@ -157,7 +158,7 @@ void SkeletonAnimation::Draw(const RenderContext& ctx) {
   if (!d) return;
   if (dirty_) Refresh();
   const Affine toScreen = ctx.worldToScreen * FigureToWorld();
-  const SDL_BlendMode blendMode = ctx.Blend(ToSdlBlend(blend));
+  const SDL_BlendMode blendMode = ToSdlBlend(ctx.Blend(blend));
   for (int slot : d->drawOrder) {
     int a = skeleton_.slotAttachments[static_cast<size_t>(slot)];
     if (a < 0 || !sprites_[static_cast<size_t>(a)]) continue;

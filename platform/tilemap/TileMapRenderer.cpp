@@ -9,6 +9,7 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderGeneration.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/render/Sprite.h"
 #include "platform/tilemap/TileMap.h"
 
@@ -65,7 +66,7 @@ void TileMapRenderer::Draw(const RenderContext& ctx) {
                     static_cast<Uint8>(std::lround(Clamp01(color.g) * 255)),
                     static_cast<Uint8>(std::lround(Clamp01(color.b) * 255)),
                     static_cast<Uint8>(std::lround(Clamp01(color.a) * 255))};
-  const SDL_BlendMode mode = ctx.Blend(SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode mode = ToSdlBlend(ctx.Blend(BlendMode::Normal));
   // One texture per legend entry for the whole pass.
   std::vector<Tex> textures(map->legend.size());
   for (size_t i = 0; i < map->legend.size(); ++i) {

@@ -9,6 +9,8 @@
 #include "platform/core/View.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlConvert.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -83,25 +85,25 @@ void DumpTree(Object* o, Json& out) {
 }
 }  // namespace
 
-CanvasSystem& CanvasSystem::Instance() {
-  static CanvasSystem* s = [] {
-    RenderSystem::Instance();  // the interface is drawn over the world
-    auto* sys = new CanvasSystem();
-    Systems::Add(sys);
+CanvasSystem& CanvasSystem::Instance() { return Runtime::Current().Canvas(); }
+
+CanvasSystem::CanvasSystem() {
+  // Once for the process; both read whichever runtime is current.
+  static const bool registered = [] {
     // Scripts tap interface elements at their rectangle's centre.
     ScriptRunner::AddObjectLocator([](Object* o) -> std::optional<Vec2> {
       auto* rt = o->GetComponent<RectTransform>();
       if (!rt || !rt->GetCanvas()) return std::nullopt;
       return rt->ScreenCenter();
     });
-    Dump::AddSection("interface", [sys] {
+    Dump::AddSection("interface", [] {
       Json all = Json::array();
-      for (Canvas* c : sys->canvases_) DumpTree(c->object(), all);
+      for (Canvas* c : Instance().canvases_) DumpTree(c->object(), all);
       return all;
     });
-    return sys;
+    return true;
   }();
-  return *s;
+  (void)registered;
 }
 
 void CanvasSystem::Add(Canvas* c) { canvases_.push_back(c); }
@@ -124,7 +126,8 @@ void CanvasSystem::LateUpdate(float) { Refresh(); }
 
 void CanvasSystem::DrawTree(Canvas& c, const UiContext& ctx) { DrawPass(c.object(), ctx, {}, false); }
 
-void CanvasSystem::Draw(SDL_Renderer* renderer) {
+void CanvasSystem::Draw(DrawTarget target) {
+  SDL_Renderer* renderer = SdlRendererOf(target);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   if (w != View::ScreenWidth() || h != View::ScreenHeight()) View::SetScreenSize(w, h);

@@ -27,10 +27,11 @@ class CanvasSystem : public EngineSystem {
   static void DrawTree(Canvas& c, const UiContext& ctx);
 
   void LateUpdate(float dt) override;
-  void Draw(SDL_Renderer* renderer) override;
+  void Draw(DrawTarget target) override;
 
  private:
-  CanvasSystem() = default;
+  friend class Runtime;
+  CanvasSystem();
   std::vector<Canvas*> canvases_;
 };
 

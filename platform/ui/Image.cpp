@@ -6,6 +6,7 @@
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SoftCanvas.h"
+#include "platform/render/SdlConvert.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 #include "platform/core/ComponentRegistry.h"

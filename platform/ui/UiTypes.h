@@ -1,9 +1,9 @@
 #pragma once
 // Small types shared by the interface elements, with their names for scene files.
-#include <SDL.h>
-
 #include "platform/core/Field.h"
 #include "platform/core/Math.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
 #include "playerdata/ManagerUser.h"
@@ -114,7 +115,7 @@ TEST_F(HubTest, ACreatedLastProfileBecomesCurrentOnTheNextRunAndItsMuteFlagMutes
   ProfileManager::Instance().CreateProfile(Profile::Character::Bastel);
   Main::CurrentProfile()->Muted = true;
   ManagerUser::DataSave();
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   NewProcess();
   auto* sound = W().Create("ManagerSound")->AddComponent<ManagerSound>();
   hub = MakeHub();
@@ -186,7 +187,7 @@ TEST_F(HubTest, PraiseNeverRepeatsTheClipJustPlayed) {
 TEST_F(HubTest, TheFirstPraiseMayBeAnyClip) {
   std::set<int> first;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
-    engine::Engine::Reset();
+    engine::Runtime::Restart();
     NewProcess();
     W().Create("ManagerSound")->AddComponent<ManagerSound>();
     hub = MakeHub();

@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
@@ -298,7 +299,7 @@ TEST_F(CameraFitTest, NarrowScreensZoomOutToKeepTheWidthUpToACap) {
                  Case{1920, 1080, 3.75f},                    // 16:9 keeps 3.75
                  Case{2400, 1080, 3.75f},                    // wider keeps 3.75
                  Case{1600, 1000, 3.75f * 1.776f / 1.6f}}) {  // 16:10 zooms out a little
-    engine::Engine::Reset();
+    engine::Runtime::Restart();
     engine::View::SetScreenSize(c.w, c.h);
     auto* camObj = W().Create("Main Camera");
     camObj->tag = "MainCamera";

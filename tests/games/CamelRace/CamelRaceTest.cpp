@@ -16,6 +16,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -170,7 +171,7 @@ TEST_F(CamelRaceTest, TheChildWinsWhenItsRacerCrossesFirstEvenMidMove) {
 }
 
 TEST(CamelRaceLoadTest, ARaceShorterThanTenSecondsIsRefused) {
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   const std::string scene = R"({"objects": [{"name": "Controller", "components": [
       {"type": "CamelRace::Controller", "_time": 0.5}]}]})";
   try {
@@ -181,7 +182,7 @@ TEST(CamelRaceLoadTest, ARaceShorterThanTenSecondsIsRefused) {
     EXPECT_NE(m.find("scenes/ShortRace.json"), std::string::npos) << m;
     EXPECT_NE(m.find("_time"), std::string::npos) << m;
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 
 }  // namespace

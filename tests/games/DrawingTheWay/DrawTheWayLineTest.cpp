@@ -10,6 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/Template.h"
 #include "platform/core/Engine.h"
@@ -96,7 +97,7 @@ TEST_F(DrawTheWayLineTest, ALineOverACraterBlocksIt) {
 namespace {
 
 TEST(DrawTheWayLoadTest, FewerThanTwentyPuzzlesIsALoadError) {
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   const std::string scene = R"({"objects": [{"name": "Controller", "components": [
       {"type": "DrawingTheWay::Controller", "_drawingLevels": ["templates/DrawTheWay/Puzzle01.json"]}]}]})";
   try {
@@ -107,7 +108,7 @@ TEST(DrawTheWayLoadTest, FewerThanTwentyPuzzlesIsALoadError) {
     EXPECT_NE(m.find("scenes/FewPuzzles.json"), std::string::npos) << m;
     EXPECT_NE(m.find("_drawingLevels"), std::string::npos) << m;
   }
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 
 }  // namespace

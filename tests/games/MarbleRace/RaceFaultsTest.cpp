@@ -20,6 +20,7 @@
 #include "platform/core/Field.h"
 #include "platform/core/World.h"
 #include "platform/random/Random.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/GameSceneFixture.h"
@@ -110,7 +111,7 @@ TEST(RaceSceneErrors, TooShortListsAreLoadErrorsNamingTheField) {
 }
 
 TEST(CodeAnimationLocalTarget, AWorldPointIsGivenInTheParentsSpace) {
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
   engine::Object* parent = engine::World::Get().Create("Parent");
   parent->SetLocalPosition(engine::Vec3(2, 1, 0));
   parent->SetLocalScale(2.f);
@@ -124,7 +125,7 @@ TEST(CodeAnimationLocalTarget, AWorldPointIsGivenInTheParentsSpace) {
   EXPECT_FLOAT_EQ(child->Position().y, 3);
   engine::Object* root = engine::World::Get().Create("Root");
   EXPECT_FLOAT_EQ(CodeAnimation::LocalTarget(root, engine::Vec3(4, 3, 0)).x, 4) << "without a parent: the world";
-  engine::Engine::Reset();
+  engine::Runtime::Restart();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/routine/Routine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -41,7 +42,7 @@ TEST_F(RoutineTest, EachWaitResumesAtTheRightFrame) {
       {"condition", Wait::Until([&] { return flag; }), 10},
   };
   for (auto& c : cases) {
-    Engine::Reset();
+    engine::Runtime::Restart();
     host = W().Create("host")->AddComponent<Host>();
     flag = false;
     std::vector<std::string> log;
@@ -82,7 +83,7 @@ Routine Forever(int& ticks) {
 TEST_F(RoutineTest, StopByHandleOwnerDestroyedOrDeactivated) {
   enum How { Handle, Destroyed, Deactivated, ComponentDisabled };
   for (How how : {Handle, Destroyed, Deactivated, ComponentDisabled}) {
-    Engine::Reset();
+    engine::Runtime::Restart();
     host = W().Create("host")->AddComponent<Host>();
     int ticks = 0;
     RoutineHandle h = host->StartRoutine(Forever(ticks));

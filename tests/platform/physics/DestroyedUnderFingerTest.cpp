@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/core/View.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvent.h"
@@ -58,25 +59,26 @@ struct Case {
 };
 
 TEST_F(DestroyedUnderFingerTest, PressDragAndReleaseOverAGoneColliderAreSafe) {
-  auto& w = engine::World::Get();
+  // The world is made again for every case: looked up each time, never held.
+  auto destroy = [](auto* what) { engine::World::Get().Destroy(what); };
   auto body = [](engine::Object* o) { return o->GetComponent<engine::RigidBody>(); };
   auto collider = [](engine::Object* o) -> engine::Collider* {
     if (auto* c = o->GetComponent<engine::Collider>()) return c;
     return o->Children().front()->GetComponent<engine::Collider>();
   };
   const std::vector<Case> cases = {
-      {"object before the press", false, [&](engine::Object* o) { w.Destroy(o); }, false, false},
-      {"object in the press", false, [&](engine::Object* o) { w.Destroy(o); }, true, false},
-      {"body only before the press", false, [&](engine::Object* o) { w.Destroy(body(o)); }, false, true},
-      {"body only in the press", false, [&](engine::Object* o) { w.Destroy(body(o)); }, true, true},
-      {"parent body before the press", true, [&](engine::Object* o) { w.Destroy(body(o)); }, false, true},
-      {"parent body in the press", true, [&](engine::Object* o) { w.Destroy(body(o)); }, true, true},
-      {"collider only in the press", false, [&](engine::Object* o) { w.Destroy(collider(o)); }, true, false},
-      {"parent object in the press", true, [&](engine::Object* o) { w.Destroy(o); }, true, false},
+      {"object before the press", false, [&](engine::Object* o) { destroy(o); }, false, false},
+      {"object in the press", false, [&](engine::Object* o) { destroy(o); }, true, false},
+      {"body only before the press", false, [&](engine::Object* o) { destroy(body(o)); }, false, true},
+      {"body only in the press", false, [&](engine::Object* o) { destroy(body(o)); }, true, true},
+      {"parent body before the press", true, [&](engine::Object* o) { destroy(body(o)); }, false, true},
+      {"parent body in the press", true, [&](engine::Object* o) { destroy(body(o)); }, true, true},
+      {"collider only in the press", false, [&](engine::Object* o) { destroy(collider(o)); }, true, false},
+      {"parent object in the press", true, [&](engine::Object* o) { destroy(o); }, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Engine::Reset();
+    engine::Runtime::Restart();
     engine::Physics::Reset();
     engine::Object* o = Target(c.childCollider);
     engine::Object* shape = c.childCollider ? o->Children().front() : o;

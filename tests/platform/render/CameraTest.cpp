@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/platform/render/OffscreenTarget.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace {
 class CameraTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     View::SetScreenSize(1280, 720);
   }
 };

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/platform/render/OffscreenTarget.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class LineAndTrailTest : public ::testing::Test {
     World::Get().Create("Camera")->AddComponent<Camera>()->background = {0, 0, 0, 1};
   }
   void TearDown() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     View::SetScreenSize(1280, 720);
   }
   SDL_Color At(Vec2 world) {

@@ -5,6 +5,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/platform/render/OffscreenTarget.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class ParticleSystemTest : public ::testing::Test {
     ps->startLifetime = {10, 10};
   }
   void TearDown() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     View::SetScreenSize(1280, 720);
   }
   static void Frames(int n) {

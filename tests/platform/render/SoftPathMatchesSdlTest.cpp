@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/asset/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
@@ -120,7 +121,7 @@ TEST(SoftPathMatchesSdlTest, MaskedFiguresFlatPicturesPanelsAndLabelsDrawAsSdlDr
        0, {4, 4}},
   };
   for (const Case& c : cases) {
-    Engine::Reset();
+    Runtime::Restart();
     View::SetScreenSize(kW, kH);
     World::Get().Create("Camera")->AddComponent<Camera>()->background = {0.2f, 0.333f, 0.667f, 1};
     c.build();
@@ -152,7 +153,7 @@ TEST(SoftPathMatchesSdlTest, MaskedFiguresFlatPicturesPanelsAndLabelsDrawAsSdlDr
       EXPECT_EQ(sdl.px[at], kBackground) << c.what << ": (SDL)";
     }
   }
-  Engine::Reset();
+  Runtime::Restart();
   View::SetScreenSize(1280, 720);
 }
 

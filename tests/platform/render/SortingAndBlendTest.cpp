@@ -6,6 +6,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/platform/render/OffscreenTarget.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace {
 class SortingAndBlendTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     View::SetScreenSize(1280, 720);
   }
   SpriteRenderer* Square(const std::string& name, Color c, const std::string& layer = "Default", int order = 0,
@@ -59,7 +60,7 @@ TEST_F(SortingAndBlendTest, LayerThenOrderThenDepthDecideTheDrawOrder) {
     Square("B", {0, 1, 0, 1}, c.layerB, c.orderB, c.zB);
     std::vector<std::string> want = c.aFirst ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"B", "A"};
     EXPECT_EQ(Order(), want) << c.what;
-    Engine::Reset();
+    engine::Runtime::Restart();
   }
 }
 
@@ -110,7 +111,7 @@ TEST_F(SortingAndBlendTest, BlendModesCombineWithWhatIsBelow) {
     SDL_Color got = t.At(32, 18);
     EXPECT_TRUE(t.IsNear(32, 18, c.want, 4)) << "mode " << static_cast<int>(c.mode) << " got " << int(got.r) << ","
                                               << int(got.g) << "," << int(got.b);
-    Engine::Reset();
+    engine::Runtime::Restart();
   }
 }
 

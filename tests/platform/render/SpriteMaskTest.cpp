@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/platform/render/OffscreenTarget.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class SpriteMaskTest : public ::testing::Test {
     masked->SetSprite(test::SolidSprite({1, 0, 0, 1}, 8, 8, 2));
   }
   void TearDown() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     View::SetScreenSize(1280, 720);
   }
   bool RedAt(Vec2 world) {

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/platform/render/OffscreenTarget.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class SpriteTest : public ::testing::Test {
     World::Get().Create("Camera")->AddComponent<Camera>()->background = {0, 0, 0, 1};
   }
   void TearDown() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     View::SetScreenSize(1280, 720);
   }
   // 8 x 8 pixels, one unit: red on the left half, green on the right half.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/routine/Routine.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -66,7 +67,7 @@ TEST_F(RoutineLifetimeTest, AParentIsNeverResumedAfterItsOwnerIsGone) {
       {"A's routine on B awaiting its own child, A destroyed", Order::ChildEndsAfterSelfGone, true, true},
   };
   for (const auto& c : cases) {
-    Engine::Reset();
+    engine::Runtime::Restart();
     std::vector<std::string> log;
     // Separate roots: the world frees one root's objects before it stops the next.
     Host* a = W().Create("A")->AddComponent<Host>();

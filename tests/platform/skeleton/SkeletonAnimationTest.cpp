@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Routine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/Template.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -17,11 +18,11 @@ namespace {
 class SkeletonAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     data = test::PutTinyFigure();
   }
   void TearDown() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     Time::SetTimeScale(1);
     View::SetScreenSize(1280, 720);
   }

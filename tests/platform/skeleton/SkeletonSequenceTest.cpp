@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/Template.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -13,10 +14,10 @@ namespace {
 class SkeletonSequenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    engine::Runtime::Restart();
     test::PutTinyFigure();
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override { engine::Runtime::Restart(); }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) Engine::Frame(1 / 60.f);
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
@@ -105,7 +106,7 @@ int CountNear(const OffscreenTarget& t, SDL_Color c, int tolerance = 40) {
 
 TEST_F(UiDrawTest, PersianAndKoreanLabelsDrawGlyphsWithAnOutline) {
   for (const char* s : {"سلام! بیا بازی کنیم", "안녕! 같이 놀자"}) {
-    Engine::Reset();
+    engine::Runtime::Restart();
     UiFixture::SetUp();
     target = std::make_unique<OffscreenTarget>(320, 180);
     RectTransform* rt = Element(canvasObject, "Label", {1200, 200});

@@ -1,7 +1,9 @@
 #pragma once
-// A clean engine with one screen-space canvas of 1280 x 720 canvas units on a
+// A fresh engine runtime with one screen-space canvas of 1280 x 720 canvas units on a
 // 1280 x 720 screen, and helpers to add elements and move the pointer.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -9,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderGeneration.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -17,14 +20,15 @@ namespace engine::test {
 class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    runtime_.reset();
+    runtime_ = std::make_unique<Runtime>();  // every test runs in a runtime of its own
     RenderGeneration::Bump();  // textures of an earlier test's renderer are gone
     View::SetScreenSize(1280, 720);
     canvasObject = World::Get().Create("Canvas");
     canvas = canvasObject->AddComponent<Canvas>();
   }
   void TearDown() override {
-    Engine::Reset();
+    runtime_.reset();
     View::SetScreenSize(1280, 720);
   }
   // An element with a rectangle of `size` at `pos` from its anchor point.
@@ -42,6 +46,7 @@ class UiFixture : public ::testing::Test {
   static void Press(Vec2 p) { Input::Press(p), Frames(); }
   static void Drag(Vec2 p) { Input::Move(p), Frames(); }
   static void Release(Vec2 p) { Input::Release(p), Frames(); }
+  std::unique_ptr<Runtime> runtime_;
   Object* canvasObject = nullptr;
   Canvas* canvas = nullptr;
 };

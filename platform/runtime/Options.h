@@ -1,13 +1,8 @@
 #pragma once
-// The program around the frame loop: options, window or headless, the
-// automation script, and the exit code.
+// The command line of the program and the game's hooks into the start-up.
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
-
-struct SDL_Renderer;
-struct SDL_Window;
 
 namespace engine {
 
@@ -36,26 +31,9 @@ struct GameHooks {
   std::function<void()> shutdown;
 };
 
-class Application {
- public:
-  static constexpr int kMaxSide = 8192;  // largest window side --size accepts
-  // Parses the command line; false with a message on a bad option.
-  static bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error);
-  static std::string Usage();
-  static int Run(int argc, char** argv, const GameHooks& hooks);
-  // Run in three parts, for a host that drives the frame itself (the browser's
-  // animation frame): Start does everything up to the first frame and gives -1
-  // to go on (or the exit code when the run is already over), Frame runs one
-  // frame and gives false when the run is over, Finish closes everything and
-  // gives the exit code.
-  static int Start(int argc, char** argv, const GameHooks& hooks);
-  static bool Frame();
-  static int Finish();
-
-  static SDL_Renderer* Renderer();
-  static SDL_Window* Window();
-  static const AppOptions& Options();
-  static bool Headless();
-};
+// Parses the command line; false with a message on a bad option.
+bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error);
+std::string Usage();
+constexpr int kMaxWindowSide = 8192;  // largest window side --size accepts
 
 }  // namespace engine
