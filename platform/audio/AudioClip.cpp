@@ -69,7 +69,13 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const unsigned char* data, size_
     clip->sourceRate_ = info.rate;
     clip->frames_ = Resampler::OutputFrames(info.frames, info.rate, Mixer::kRate);
     std::vector<unsigned char> bytes(data, data + size);
-    if (clip->Length() >= kBackgroundSeconds) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: long clips too are decoded when first played.
+    const bool background = false;
+#else
+    const bool background = clip->Length() >= kBackgroundSeconds;
+#endif
+    if (background) {
       // The thread owns the bytes and hands back the samples; it never touches the clip.
       clip->pendingBytes_ = bytes.size();
       clip->pending_ = std::async(std::launch::async, [b = std::move(bytes)] { return DecodeBytes(b); });
