@@ -18,6 +18,25 @@ Rect Draw2D::ScreenBounds(const Affine& m, const Rect& rc) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void Draw2D::FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+  if (SoftCanvas* soft = SoftCanvas::For(r)) return soft->Fill(rect, color, blend);
+  SDL_SetRenderDrawBlendMode(r, blend);
+  SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(r, &rect);
+}
+
+void Draw2D::Copy(SDL_Renderer* r, SDL_Texture* tex, int x, int y, SDL_BlendMode blend) {
+  if (SoftCanvas* soft = SoftCanvas::For(r))
+    if (soft->Copy(tex, x, y, {255, 255, 255, 255}, blend)) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  SDL_Rect dst{x, y, w, h};
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, blend);
+  SDL_RenderCopy(r, tex, nullptr, &dst);
+}
+
 void Draw2D::Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& rc, const SDL_FRect& uv,
                   SDL_Color color, SDL_BlendMode blend) {
   if (color.a == 0 && blend != SDL_BLENDMODE_MUL) return;

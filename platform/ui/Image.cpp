@@ -5,7 +5,6 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderTypes.h"
-#include "platform/render/SoftCanvas.h"
 #include "platform/render/SdlConvert.h"
 #include "platform/ui/RectTransform.h"
 
@@ -65,14 +64,7 @@ void Image::DrawUi(const UiContext& ctx) {
     // A plain unturned panel: a filled rectangle is far cheaper than two triangles in software.
     if (c.a == 0) return;
     Rect b = Draw2D::ScreenBounds(m, r);
-    SDL_FRect f{b.x, b.y, b.w, b.h};
-    if (SoftCanvas* soft = SoftCanvas::For(ctx.renderer)) {
-      soft->Fill(f, c, SDL_BLENDMODE_BLEND);
-      return;
-    }
-    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(ctx.renderer, &f);
+    Draw2D::FillRect(ctx.renderer, {b.x, b.y, b.w, b.h}, c, SDL_BLENDMODE_BLEND);
     return;
   }
   Draw2D::Quad(ctx.renderer, tex, m, r, uv, c, SDL_BLENDMODE_BLEND);

@@ -7,7 +7,6 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderTypes.h"
-#include "platform/render/SoftCanvas.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichMarkup.h"
@@ -112,12 +111,8 @@ void Text::DrawUi(const UiContext& ctx) {
                   std::fabs(sb.w - raster_.Width()) < 0.5f && std::fabs(sb.h - raster_.Height()) < 0.5f;
   if (oneToOne) {
     // Pixel for pixel on whole pixels: sharp glyphs and the cheapest copy.
-    SDL_Rect dst{static_cast<int>(std::lround(sb.x)), static_cast<int>(std::lround(sb.y)), raster_.Width(), raster_.Height()};
-    if (SoftCanvas* soft = SoftCanvas::For(ctx.renderer))
-      if (soft->Copy(tex, dst.x, dst.y, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND)) return;
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderCopy(ctx.renderer, tex, nullptr, &dst);
+    Draw2D::Copy(ctx.renderer, tex, static_cast<int>(std::lround(sb.x)), static_cast<int>(std::lround(sb.y)),
+                 SDL_BLENDMODE_BLEND);
     return;
   }
   Draw2D::Quad(ctx.renderer, tex, m, box, {0, 0, 1, 1}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
